@@ -1,0 +1,12 @@
+# Debian packages the program needs to build and run, and those the tests add.
+run_packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+)
+test_packages=(
+    "${run_packages[@]}"
+    libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
+    clang libclang-rt-14-dev
+    g++-mingw-w64-x86-64
+    desktop-file-utils
+)

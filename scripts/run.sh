@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and opens it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/deps.sh "${run_packages[@]}"
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIANGULATE_TESTS=OFF
+cmake --build build/release --target triangulate
+exec build/release/main_window/triangulate "$@"
