@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace Platform {
+
+// A modal box with the text and one OK button, captioned with the
+// application's title; returns once the user has dismissed it.
+void ShowMessage(const QString& text);
+
+}  // namespace Platform
