@@ -9,6 +9,17 @@ bash scripts/deps.sh "${test_packages[@]}"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+echo "== Windows sources of the platform layer, cross-compiled"
+mkdir -p build/mingw
+objects=()
+for source in platform/windows*.cpp platform/memoryregistry.cpp; do
+    object="build/mingw/$(basename "$source" .cpp).o"
+    x86_64-w64-mingw32-g++ -std=c++20 -Wall -Wextra -Werror -c "$source" -o "$object"
+    objects+=("$object")
+done
+# linking shows that every system call used resolves
+x86_64-w64-mingw32-g++ -shared -o build/mingw/platform-check.dll "${objects[@]}" -ladvapi32
+
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIANGULATE_SANITIZE=ON
 cmake --build build/asan -j "$jobs"
