@@ -1,0 +1,223 @@
+#include "frmabout.h"
+
+#include "codepage.h"
+#include "iconpicture.h"
+#include "showmessage.h"
+#include "systemservices.h"
+#include "twips.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace {
+
+const char* const SysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+const char* const SysInfoLocationValue = "MSINFO";
+const char* const SysInfoProgram = "\\MSINFO32.EXE";
+const char* const UnavailableMessage = "System Information Is Unavailable At This Time";
+
+// the client area's place on the screen and its size, in twips
+constexpr int Left = 2340, Top = 1935, Width = 5730, Height = 2850;
+
+constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                                        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Captions that do not fit their labels' widths are set, together, in a smaller size until all do.
+void FitToWidth(std::initializer_list<QLabel*> labels)
+{
+    constexpr qreal SmallestPointSize = 6.0;
+    QFont font = (*labels.begin())->font();
+    const auto tooWide = [&] {
+        const QFontMetricsF metrics(font);
+        return std::any_of(labels.begin(), labels.end(),
+                           [&](const QLabel* label) { return metrics.horizontalAdvance(label->text()) > label->width(); });
+    };
+    while (font.pointSizeF() > SmallestPointSize && tooWide())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QLabel* label : labels)
+        label->setFont(font);
+}
+
+QLabel* NewLabel(const char* name, const QString& text, const QRect& geometry, bool black, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitToWidth({label});
+    if (black) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+// One stroke of the separator: a filled strip from x1 to x2 twips at y twips.
+QWidget* NewLine(const char* name, int x1, int x2, int y, int pixels, const QColor& colour, QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QLatin1String(name));
+    const int left = Platform::TwipsToPixels(x1);
+    line->setGeometry(left, Platform::TwipsToPixels(y), Platform::TwipsToPixels(x2) - left, pixels);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QPushButton* NewButton(const char* name, const QString& text, const QRect& geometry, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : frmAbout(Platform::SystemRegistry(), Platform::SystemLauncher(), parent)
+{
+}
+
+frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, QWidget* parent)
+    : QDialog(parent, DialogFlags), registry(registry), launcher(launcher)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Triangulation"));
+    setFixedSize(Platform::TwipsRect(Left, Top, Width, Height).size());
+
+    picIcon = new IconPicture(QPixmap(QStringLiteral(":/icons/triangulate.png")), this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(QRect(Platform::TwipsRect(240, 240, 0, 0).topLeft(), picIcon->sizeHint()));
+
+    lblTitle = NewLabel("lblTitle", QStringLiteral("Delaunay Triangulation"), Platform::TwipsRect(1050, 240, 3885, 480),
+                        true, this);
+    lblVersion = NewLabel("lblVersion", QStringLiteral("Version: Non-Constrained"),
+                          Platform::TwipsRect(1050, 780, 3885, 225), false, this);
+    lblDescription = NewLabel("lblDescription",
+                              QStringLiteral("Triangulation by Bowyer\u2013Watson incremental insertion."),
+                              Platform::TwipsRect(1050, 1200, 3885, 330), true, this);
+    Label1 = NewLabel("Label1", QStringLiteral("Written in C++ by the Triangulate developers."),
+                      Platform::TwipsRect(1050, 1560, 3885, 330), true, this);
+    FitToWidth({lblDescription, Label1});
+
+    // an etched groove: the grey stroke lies over the top half of the white one
+    Line1[0] = NewLine("Line1_0", 120, 5669, 2040, 2, QColor(255, 255, 255), this);
+    Line1[1] = NewLine("Line1_1", 90, 5654, 2040, 1, QColor(128, 128, 128), this);
+
+    cmdSysInfo = NewButton("cmdSysInfo", QStringLiteral("&System Info..."), Platform::TwipsRect(1080, 2280, 1245, 345),
+                           this);
+    cmdOK = NewButton("cmdOK", QStringLiteral("OK"), Platform::TwipsRect(3240, 2280, 1260, 345), this);
+    cmdOK->setDefault(true);
+
+    setTabOrder(cmdOK, picIcon);
+    setTabOrder(picIcon, cmdSysInfo);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+}
+
+void frmAbout::reject()
+{
+    cmdOK->click();
+}
+
+void frmAbout::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        // each opening starts afresh at the designed place, with OK focused
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+        setGeometry(Platform::TwipsRect(Left, Top, Width, Height).translated(origin));
+        cmdOK->setFocus(Qt::OtherFocusReason);
+    }
+    QDialog::showEvent(event);
+}
+
+void frmAbout::StartSysInfo()
+{
+    bool launched = false;
+    try {
+        launched = LaunchSysInfo();
+    } catch (const std::exception&) {
+        launched = false;
+    }
+    if (!launched)
+        Platform::ShowMessage(QString::fromLatin1(UnavailableMessage));
+}
+
+bool frmAbout::LaunchSysInfo()
+{
+    QString SysInfoPath;
+    const std::optional<bool> found =
+        GetKeyValue(Platform::HkeyLocalMachine, QString::fromLatin1(Platform::SystemInformationKey),
+                    QString::fromLatin1(Platform::SystemInformationValue), SysInfoPath);
+    if (!found)
+        return false;
+    if (*found)
+        return launcher.Launch(Platform::ToCodePage(SysInfoPath));
+
+    const std::optional<bool> located = GetKeyValue(Platform::HkeyLocalMachine, QString::fromLatin1(SysInfoLocationKey),
+                                                    QString::fromLatin1(SysInfoLocationValue), SysInfoPath);
+    if (!located || !*located)
+        return false;
+    const std::string program = Platform::ToCodePage(SysInfoPath + QLatin1String(SysInfoProgram));
+    return launcher.FileExists(program) && launcher.Launch(program);
+}
+
+std::optional<bool> frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
+                                          QString& KeyVal)
+{
+    Platform::Registry::Handle hKey = 0;
+    // read rights alone: asking to write too fails wherever the account may not change the key
+    if (!registry.OpenKey(KeyRoot, Platform::ToCodePage(KeyName), Platform::KeyRead, hKey)) {
+        KeyVal.clear();
+        return false;
+    }
+
+    std::array<unsigned char, 1024> buffer{};
+    std::uint32_t KeyValSize = buffer.size();
+    std::uint32_t KeyValType = 0;
+    if (!registry.QueryValue(hKey, Platform::ToCodePage(SubKeyRef), KeyValType, buffer.data(), KeyValSize)) {
+        KeyVal.clear();
+        registry.CloseKey(hKey);
+        return false;
+    }
+    if (KeyValSize == 0) {
+        // no last character to test: the read ends without a result
+        registry.CloseKey(hKey);
+        return std::nullopt;
+    }
+
+    // drop the terminating zero when the last stored character is one
+    const QString text = Platform::FromCodePage(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+    const qsizetype stored = KeyValSize;
+    const bool terminated = stored <= text.size() && text.at(stored - 1).isNull();
+    const QString tmpVal = text.left(terminated ? stored - 1 : stored);
+
+    switch (KeyValType) {
+    case Platform::RegSz:
+        KeyVal = tmpVal;
+        break;
+    case Platform::RegDword:
+        // the kept characters' codes, last first, so the bytes read as one hexadecimal number
+        for (qsizetype i = tmpVal.size() - 1; i >= 0; --i)
+            KeyVal += QString::number(tmpVal.at(i).unicode(), 16).toUpper();
+        KeyVal = QStringLiteral("&h") + KeyVal;
+        break;
+    default:
+        break;
+    }
+    registry.CloseKey(hKey);
+    return true;
+}

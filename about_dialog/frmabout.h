@@ -1,0 +1,52 @@
+#pragma once
+
+#include "launcher.h"
+#include "registry.h"
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class IconPicture;
+class QLabel;
+class QPushButton;
+
+// The About window: names the method, its version and its authors, and starts
+// the system-information tool. Modeless and hidden, not destroyed, when closed.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the host's registry and starts programs on the host.
+    explicit frmAbout(QWidget* parent = nullptr);
+    frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, QWidget* parent = nullptr);
+
+    // Starts the system-information tool found through the registry, or says it is unavailable.
+    void StartSysInfo();
+
+    // Reads value SubKeyRef of key KeyName under KeyRoot into KeyVal: true when read,
+    // false when missing ("" in KeyVal); no result when the value holds no bytes.
+    std::optional<bool> GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
+                                    QString& KeyVal);
+
+    // Esc and the close box press OK.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool LaunchSysInfo();
+
+    Platform::Registry& registry;
+    Platform::Launcher& launcher;
+
+    IconPicture* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QLabel* Label1 = nullptr;
+    QWidget* Line1[2] = {};
+    QPushButton* cmdSysInfo = nullptr;
+    QPushButton* cmdOK = nullptr;
+};
