@@ -1,0 +1,302 @@
+#include "frmabout.h"
+#include "iconpicture.h"
+#include "memoryregistry.h"
+#include "messagecatcher.h"
+#include "recordinglauncher.h"
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const std::string Tool = "/usr/bin/sysinfo-tool";
+
+// One dialog over an in-memory registry, shown and active.
+struct Opened {
+    explicit Opened(bool toolInstalled = true)
+    {
+        if (toolInstalled) {
+            registry.SetString(Platform::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", Tool);
+            launcher.files.insert(Tool);
+        }
+        about = std::make_unique<frmAbout>(registry, launcher);
+    }
+
+    bool Show()
+    {
+        about->show();
+        about->activateWindow();
+        return QTest::qWaitForWindowActive(about.get());
+    }
+
+    template <typename T>
+    T* Child(const char* name) const
+    {
+        return about->findChild<T*>(QLatin1String(name));
+    }
+
+    // sends a key to the dialog's focused control, as the keyboard would
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget* target = about->focusWidget() ? about->focusWidget() : about.get();
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // the control that has, or on activation gets, the keyboard focus
+    QString FocusName() const
+    {
+        return about->focusWidget() ? about->focusWidget()->objectName() : QString();
+    }
+
+    Platform::MemoryRegistry registry;
+    RecordingLauncher launcher;
+    std::unique_ptr<frmAbout> about;
+};
+
+using Action = std::function<void(Opened&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class FrmAboutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shouldLayOutControlsInTwips_data();
+    void shouldLayOutControlsInTwips();
+    void shouldOpenAtDesignedPlaceWithFixedFrame();
+    void shouldCloseAsOkDoes_data();
+    void shouldCloseAsOkDoes();
+    void enterOnSysInfoPressesSysInfo();
+    void shouldFocusOkEachTimeShown();
+    void tabShouldVisitOkIconSysInfo();
+    void systemInfoLeavesDialogOpen_data();
+    void systemInfoLeavesDialogOpen();
+    void separatorReadsAsOneEtchedLine();
+    void iconShowsSixteenColourPictureAndFocus();
+};
+
+void FrmAboutTest::shouldLayOutControlsInTwips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("black");
+
+    QTest::newRow("lblTitle") << "lblTitle" << QRect(1050, 240, 3885, 480) << "Delaunay Triangulation" << true;
+    QTest::newRow("lblVersion") << "lblVersion" << QRect(1050, 780, 3885, 225) << "Version: Non-Constrained" << false;
+    QTest::newRow("lblDescription") << "lblDescription" << QRect(1050, 1200, 3885, 330)
+                                    << "Triangulation by Bowyer\u2013Watson incremental insertion." << true;
+    QTest::newRow("Label1") << "Label1" << QRect(1050, 1560, 3885, 330)
+                            << "Written in C++ by the Triangulate developers." << true;
+    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(1080, 2280, 1245, 345) << "&System Info..." << false;
+    QTest::newRow("cmdOK") << "cmdOK" << QRect(3240, 2280, 1260, 345) << "OK" << false;
+}
+
+void FrmAboutTest::shouldLayOutControlsInTwips()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+    QFETCH(bool, black);
+
+    Opened opened;
+    QVERIFY(opened.Show());
+    auto* control = opened.Child<QWidget>(name.toLatin1().constData());
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), Platform::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // the caption is never cut off at the label's edge
+        QVERIFY(QFontMetricsF(label->font()).horizontalAdvance(caption) <= label->width());
+        if (black)
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    } else {
+        QCOMPARE(qobject_cast<QPushButton*>(control)->text(), caption);
+    }
+}
+
+void FrmAboutTest::shouldOpenAtDesignedPlaceWithFixedFrame()
+{
+    Opened opened;
+    QVERIFY(opened.Show());
+    frmAbout& about = *opened.about;
+    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    const QRect designed = Platform::TwipsRect(2340, 1935, 5730, 2850).translated(origin);
+
+    QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Triangulation"));
+    QCOMPARE(about.geometry(), designed);
+    QCOMPARE(about.minimumSize(), designed.size());
+    QCOMPARE(about.maximumSize(), designed.size());
+    QVERIFY(!about.isModal());
+    const Qt::WindowFlags flags = about.windowFlags();
+    QCOMPARE(about.windowType(), Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // moved, closed and opened again, it is back where it was designed to open
+    about.move(about.pos() + QPoint(40, 30));
+    about.close();
+    QVERIFY(opened.Show());
+    QCOMPARE(about.geometry(), designed);
+}
+
+void FrmAboutTest::shouldCloseAsOkDoes_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::newRow("OK clicked") << Action([](Opened& o) {
+        QTest::mouseClick(o.Child<QPushButton>("cmdOK"), Qt::LeftButton, {}, QPoint(10, 10));
+    });
+    QTest::newRow("Esc") << Action([](Opened& o) { o.Press(Qt::Key_Escape); });
+    QTest::newRow("Enter") << Action([](Opened& o) { o.Press(Qt::Key_Return); });
+    QTest::newRow("keypad Enter") << Action([](Opened& o) { o.Press(Qt::Key_Enter, Qt::KeypadModifier); });
+    QTest::newRow("Enter on the icon") << Action([](Opened& o) {
+        o.Press(Qt::Key_Tab);
+        QCOMPARE(o.FocusName(), QStringLiteral("picIcon"));
+        o.Press(Qt::Key_Return);
+    });
+    QTest::newRow("Esc on System Info") << Action([](Opened& o) {
+        o.Child<QPushButton>("cmdSysInfo")->setFocus();
+        o.Press(Qt::Key_Escape);
+    });
+    QTest::newRow("close box") << Action([](Opened& o) { o.about->close(); });
+}
+
+void FrmAboutTest::shouldCloseAsOkDoes()
+{
+    QFETCH(Action, action);
+    Opened opened;
+    QVERIFY(opened.Show());
+    QSignalSpy okPressed(opened.Child<QPushButton>("cmdOK"), &QPushButton::clicked);
+
+    action(opened);
+
+    QTRY_VERIFY(!opened.about->isVisible());
+    QCOMPARE(okPressed.count(), 1);
+    QVERIFY(opened.launcher.launched.empty());
+    QVERIFY(opened.Show());
+}
+
+void FrmAboutTest::enterOnSysInfoPressesSysInfo()
+{
+    Opened opened;
+    QVERIFY(opened.Show());
+    QSignalSpy okPressed(opened.Child<QPushButton>("cmdOK"), &QPushButton::clicked);
+    opened.Press(Qt::Key_Tab);
+    opened.Press(Qt::Key_Tab);
+    QCOMPARE(opened.FocusName(), QStringLiteral("cmdSysInfo"));
+
+    opened.Press(Qt::Key_Return);
+
+    QCOMPARE(opened.launcher.launched, std::vector<std::string>{Tool});
+    QCOMPARE(okPressed.count(), 0);
+    QVERIFY(opened.about->isVisible());
+}
+
+void FrmAboutTest::shouldFocusOkEachTimeShown()
+{
+    Opened opened;
+    QVERIFY(opened.Show());
+    QCOMPARE(opened.FocusName(), QStringLiteral("cmdOK"));
+    opened.Child<QPushButton>("cmdSysInfo")->setFocus();
+    opened.about->hide();
+
+    QVERIFY(opened.Show());
+    QCOMPARE(opened.FocusName(), QStringLiteral("cmdOK"));
+}
+
+void FrmAboutTest::tabShouldVisitOkIconSysInfo()
+{
+    Opened opened;
+    QVERIFY(opened.Show());
+    QStringList forward{opened.FocusName()};
+    for (int i = 0; i < 3; ++i) {
+        opened.Press(Qt::Key_Tab);
+        forward << opened.FocusName();
+    }
+    QCOMPARE(forward, (QStringList{"cmdOK", "picIcon", "cmdSysInfo", "cmdOK"}));
+
+    QStringList backward{opened.FocusName()};
+    for (int i = 0; i < 3; ++i) {
+        opened.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << opened.FocusName();
+    }
+    QCOMPARE(backward, (QStringList{"cmdOK", "cmdSysInfo", "picIcon", "cmdOK"}));
+}
+
+void FrmAboutTest::systemInfoLeavesDialogOpen_data()
+{
+    QTest::addColumn<bool>("toolInstalled");
+    QTest::newRow("tool installed") << true;
+    QTest::newRow("tool absent") << false;
+}
+
+void FrmAboutTest::systemInfoLeavesDialogOpen()
+{
+    QFETCH(bool, toolInstalled);
+    Opened opened(toolInstalled);
+    QVERIFY(opened.Show());
+    MessageCatcher catcher;
+
+    QTest::mouseClick(opened.Child<QPushButton>("cmdSysInfo"), Qt::LeftButton, {}, QPoint(10, 10));
+
+    QCOMPARE(opened.launcher.launched.size(), toolInstalled ? 1u : 0u);
+    QCOMPARE(catcher.messages.size(), toolInstalled ? 0 : 1);
+    QVERIFY(opened.about->isVisible());
+}
+
+void FrmAboutTest::separatorReadsAsOneEtchedLine()
+{
+    Opened opened;
+    QVERIFY(opened.Show());
+    const QImage image = opened.about->grab().toImage();
+    const QColor background = opened.about->palette().color(QPalette::Window);
+    const int y = Platform::TwipsToPixels(2040);
+
+    for (const int x : {Platform::TwipsToPixels(150), Platform::TwipsToPixels(2800), Platform::TwipsToPixels(5600)}) {
+        QCOMPARE(image.pixelColor(x, y - 1), background);
+        QCOMPARE(image.pixelColor(x, y), QColor(128, 128, 128));
+        QCOMPARE(image.pixelColor(x, y + 1), QColor(255, 255, 255));
+        QCOMPARE(image.pixelColor(x, y + 2), background);
+    }
+    // the grey stroke starts further left, the white one ends further right
+    QCOMPARE(image.pixelColor(Platform::TwipsToPixels(90), y), QColor(128, 128, 128));
+    QCOMPARE(image.pixelColor(Platform::TwipsToPixels(90), y + 1), background);
+    QCOMPARE(image.pixelColor(Platform::TwipsToPixels(5669) - 1, y + 1), QColor(255, 255, 255));
+}
+
+void FrmAboutTest::iconShowsSixteenColourPictureAndFocus()
+{
+    const QImage icon(QStringLiteral(":/icons/triangulate.png"));
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 16);
+
+    Opened opened;
+    QVERIFY(opened.Show());
+    auto* picIcon = opened.Child<IconPicture>("picIcon");
+    QVERIFY(picIcon);
+    QCOMPARE(picIcon->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(picIcon->pos(), Platform::TwipsRect(240, 240, 540, 540).topLeft());
+    QVERIFY(picIcon->width() >= 32 && picIcon->height() >= 32);
+
+    const QImage unfocused = picIcon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint offset((picIcon->width() - 32) / 2, (picIcon->height() - 32) / 2);
+    QCOMPARE(unfocused.copy(QRect(offset, QSize(32, 32))), icon.convertToFormat(QImage::Format_RGB32));
+
+    opened.Press(Qt::Key_Tab);
+    QCOMPARE(opened.FocusName(), QStringLiteral("picIcon"));
+    QVERIFY(picIcon->grab().toImage().convertToFormat(QImage::Format_RGB32) != unfocused);
+}
+
+QTEST_MAIN(FrmAboutTest)
+#include "frmabout_test.moc"
