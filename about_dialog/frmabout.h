@@ -13,7 +13,8 @@ class QLabel;
 class QPushButton;
 
 // The About window: names the method, its version and its authors, and starts
-// the system-information tool. Modeless and hidden, not destroyed, when closed.
+// the system-information tool. Modeless and hidden, not destroyed, when closed;
+// with the main window as its parent it stays off the taskbar.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
