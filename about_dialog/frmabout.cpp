@@ -50,6 +50,7 @@ QLabel* NewLabel(const char* name, const QString& text, const QRect& geometry, b
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FitToWidth({label});
     if (black) {
