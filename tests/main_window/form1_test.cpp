@@ -86,6 +86,7 @@ private slots:
 
     void startsWithOnlyTheInstruction();
     void layoutFollowsTwips();
+    void iconsAreBuiltIn();
     void onlyPictureTakesFocus();
     void accessKeysReachTheMenus();
     void threePressesDrawOneTriangle();
@@ -190,6 +191,18 @@ void Form1Test::layoutFollowsTwips()
     QCOMPARE(bar[1]->objectName(), QStringLiteral("mnuabout"));
     QCOMPARE(bar[1]->text(), QStringLiteral("&About"));
     QVERIFY(!bar[1]->menu());
+}
+
+void Form1Test::iconsAreBuiltIn()
+{
+    const QList<QSize> sizes = form->windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(256, 256)));
+    // the About dialog's picture: 32 by 32 in at most 16 colours
+    const QImage small(QStringLiteral(":/icons/triangulate-32.png"));
+    QCOMPARE(small.size(), QSize(32, 32));
+    QCOMPARE(small.format(), QImage::Format_Indexed8);
+    QVERIFY(small.colorCount() <= 16);
 }
 
 void Form1Test::onlyPictureTakesFocus()
