@@ -5,9 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/deps.sh "${screenshot_packages[@]}"
-
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIANGULATE_TESTS=OFF
-cmake --build build/release --target triangulate
+bash scripts/build.sh
 
 # 96 dots per inch: 15 twips a pixel, as the window was laid out
 xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" env -u QT_QPA_PLATFORM bash -s <<'SCRIPT'
