@@ -43,7 +43,10 @@ QFont FittingFont(const QFont& font, const std::initializer_list<std::pair<const
     if (scale >= 1.0)
         return font;
     QFont smaller = font;
-    smaller.setPointSizeF(std::floor(font.pointSizeF() * scale * 4) / 4);
+    if (font.pointSizeF() > 0)
+        smaller.setPointSizeF(std::floor(font.pointSizeF() * scale * 4) / 4);
+    else
+        smaller.setPixelSize(static_cast<int>(font.pixelSize() * scale));
     return smaller;
 }
 
@@ -85,6 +88,7 @@ Form1::Form1(QWidget* parent)
     setWindowTitle(QStringLiteral("Triangulate"));
     setWindowIcon(ProgramIcon());
 
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
     mnufile = menuBar()->addMenu(tr("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
     mnuexit = mnufile->addAction(tr("Exit"));
@@ -136,7 +140,7 @@ void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mod
     {
         OneMessagePerPress gate;
         outcome = OnPointerDown(*picture1, caption(lblPoints), caption(lblTris), NextPoint,
-                                static_cast<int>(button), static_cast<int>(modifiers), x, y);
+                                static_cast<int>(button), modifiers.toInt(), x, y);
     }
     switch (outcome) {
     case PressOutcome::Added:

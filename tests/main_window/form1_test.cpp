@@ -173,6 +173,17 @@ void Form1Test::layoutFollowsTwips()
     }
     QCOMPARE(picture->contentsRect(), QRect(2, 2, 445, 325));
 
+    // the longest captions fit their labels
+    const QList<std::pair<const char*, QString>> captions = {
+        {"Label1", QStringLiteral("Click The Pic Box to add points")},
+        {"lblTris", QStringLiteral("Triangles: 1000")},
+        {"lblPoints", QStringLiteral("Points: 497")},
+    };
+    for (const auto& [name, caption] : captions) {
+        const QLabel* label = form->findChild<QLabel*>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(caption) <= label->contentsRect().width(), name);
+    }
+
     // a larger window moves nothing
     form->resize(form->size() + QSize(200, 150));
     QTRY_COMPARE(client->width(), 669);
