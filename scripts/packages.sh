@@ -10,3 +10,8 @@ test_packages=(
     g++-mingw-w64-x86-64
     desktop-file-utils
 )
+# what scripts/screenshot.sh adds to run the program on a virtual display
+screenshot_packages=(
+    "${run_packages[@]}"
+    xvfb xauth xdotool imagemagick
+)

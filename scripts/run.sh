@@ -2,9 +2,5 @@
 # Builds the program and opens it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
-bash scripts/deps.sh "${run_packages[@]}"
-
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIANGULATE_TESTS=OFF
-cmake --build build/release --target triangulate
+bash scripts/build.sh
 exec build/release/main_window/triangulate "$@"

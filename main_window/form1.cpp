@@ -1,0 +1,163 @@
+#include "form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "module1.h"
+#include "picture1.h"
+#include "pointentry.h"
+#include "showmessage.h"
+#include "twips.h"
+
+namespace {
+
+constexpr int ClientWidth = 7035;
+constexpr int ClientHeight = 5685;
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& accessibleName, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(accessibleName);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// The labels' font, made smaller where the longest caption each must show
+// would not fit its designed width.
+QFont FittingFont(const QFont& font, const std::initializer_list<std::pair<const QLabel*, QString>>& captions)
+{
+    const QFontMetricsF metrics(font);
+    double scale = 1.0;
+    for (const auto& [label, caption] : captions)
+        scale = std::min(scale, label->contentsRect().width() / metrics.horizontalAdvance(caption));
+    if (scale >= 1.0)
+        return font;
+    QFont smaller = font;
+    if (font.pointSizeF() > 0)
+        smaller.setPointSizeF(std::floor(font.pointSizeF() * scale * 4) / 4);
+    else
+        smaller.setPixelSize(static_cast<int>(font.pixelSize() * scale));
+    return smaller;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.triangulate.Triangulate.png").arg(size));
+    return icon;
+}
+
+// Lets the first engine message of one press through and drops the rest:
+// a single triangulation can meet the same coincidence hundreds of times.
+class OneMessagePerPress {
+public:
+    OneMessagePerPress()
+        : show(Module1::ShowMessage)
+    {
+        Module1::ShowMessage = [this](const std::string& text) {
+            if (!std::exchange(shown, true) && show)
+                show(text);
+        };
+    }
+    ~OneMessagePerPress() { Module1::ShowMessage = std::move(show); }
+    OneMessagePerPress(const OneMessagePerPress&) = delete;
+    OneMessagePerPress& operator=(const OneMessagePerPress&) = delete;
+
+private:
+    std::function<void(const std::string&)> show;
+    bool shown = false;
+};
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Triangulate"));
+    setWindowIcon(ProgramIcon());
+
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
+    mnufile = menuBar()->addMenu(tr("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuexit = mnufile->addAction(tr("Exit"));
+    mnuexit->setObjectName(QStringLiteral("mnuexit"));
+    mnuabout = menuBar()->addAction(tr("&About"));
+    mnuabout->setObjectName(QStringLiteral("mnuabout"));
+    connect(mnuexit, &QAction::triggered, this, &Form1::mnuexit_Click);
+    connect(mnuabout, &QAction::triggered, this, &Form1::showAbout);
+
+    // controls keep these places whatever size the window takes
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    picture1 = new Picture1(client);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setAccessibleName(tr("Drawing area"));
+    picture1->setAccessibleDescription(tr("Click to add a point"));
+    picture1->setGeometry(Platform::TwipsRect(120, 600, 6735, 4935));
+    connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
+
+    label1 = AddLabel(client, "Label1", tr("Instructions"), Platform::TwipsRect(4200, 120, 2655, 375));
+    label1->setText(tr("Click The Pic Box to add points"));
+    lblTris = AddLabel(client, "lblTris", tr("Triangles"), Platform::TwipsRect(2040, 120, 1935, 375));
+    lblPoints = AddLabel(client, "lblPoints", tr("Points"), Platform::TwipsRect(120, 120, 1455, 375));
+    const QFont font = FittingFont(label1->font(), {
+        {label1, label1->text()},
+        {lblTris, QStringLiteral("Triangles: %1").arg(Module1::TriangleTableLast)},
+        {lblPoints, QStringLiteral("Points: %1").arg(Module1::MaxPoints)},
+    });
+    for (QLabel* label : {label1, lblTris, lblPoints})
+        label->setFont(font);
+
+    resize(Platform::TwipsToPixels(ClientWidth),
+           Platform::TwipsToPixels(ClientHeight) + menuBar()->sizeHint().height());
+    picture1->setFocus();
+}
+
+void Form1::showAbout()
+{
+}
+
+void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y)
+{
+    const auto caption = [](QLabel* label) {
+        return [label](const std::string& text) { label->setText(QString::fromStdString(text)); };
+    };
+    PressOutcome outcome;
+    {
+        OneMessagePerPress gate;
+        outcome = OnPointerDown(*picture1, caption(lblPoints), caption(lblTris), NextPoint,
+                                static_cast<int>(button), modifiers.toInt(), x, y);
+    }
+    switch (outcome) {
+    case PressOutcome::Added:
+        break;
+    case PressOutcome::TableFull:
+        Platform::ShowMessage(tr("A drawing holds at most %1 points; the point was not added.")
+                                  .arg(Module1::MaxPoints));
+        break;
+    case PressOutcome::TooManyTriangles:
+        Platform::ShowMessage(tr("These points need more triangles than a drawing can hold; "
+                                 "the point was not added."));
+        break;
+    }
+}
+
+void Form1::mnuexit_Click()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMenu;
+class Picture1;
+
+// The main window: the drawing surface, the instruction and status labels,
+// and the File and About menus. It owns NextPoint and decides which messages
+// the user sees.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // The PointTable slot that receives the next point.
+    std::int16_t nextPoint() const { return NextPoint; }
+
+public slots:
+    void showAbout();
+
+private:
+    void Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
+    void mnuexit_Click();
+
+    Picture1* picture1 = nullptr;
+    QLabel* label1 = nullptr;
+    QLabel* lblTris = nullptr;
+    QLabel* lblPoints = nullptr;
+    QMenu* mnufile = nullptr;
+    QAction* mnuexit = nullptr;
+    QAction* mnuabout = nullptr;
+
+    // set when the window loads; grows by one with every point added
+    std::int16_t NextPoint = 1;
+};

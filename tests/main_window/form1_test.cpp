@@ -1,0 +1,417 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <random>
+
+#include "form1.h"
+#include "messagecloser.h"
+#include "module1.h"
+#include "picture1.h"
+#include "showmessage.h"
+#include "twips.h"
+
+namespace {
+
+// A position on the surface given in twips, as a pixel of the widget.
+QPoint WidgetPixel(const Picture1* picture, int x, int y)
+{
+    return picture->contentsRect().topLeft() + QPoint(x / 15, y / 15);
+}
+
+double Distance(const QPointF& p, const QLineF& segment)
+{
+    const QPointF d = segment.p2() - segment.p1();
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / length2, 0.0, 1.0) : 0.0;
+    const QPointF nearest = segment.p1() + t * d;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+// Empty when the image is pure white except for black pixels within reach of
+// the segments (in pixels; a point is a segment of no length), and every
+// segment has black pixels all along it.
+QString CheckDrawing(const QImage& image, const QList<QLineF>& segments, double reach)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == Qt::white)
+                continue;
+            if (c != Qt::black)
+                return QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(c.name());
+            const bool near = std::any_of(segments.begin(), segments.end(), [&](const QLineF& s) {
+                return Distance(QPointF(x, y), s) <= reach;
+            });
+            if (!near)
+                return QStringLiteral("stray black pixel (%1, %2)").arg(x).arg(y);
+        }
+    }
+    for (const QLineF& s : segments) {
+        for (double t = 0; t <= 1.0; t += 0.1) {
+            const QPointF p = s.pointAt(t);
+            bool covered = false;
+            for (int y = int(p.y() - reach); y <= int(p.y() + reach) + 1 && !covered; ++y)
+                for (int x = int(p.x() - reach); x <= int(p.x() + reach) + 1 && !covered; ++x)
+                    covered = image.valid(x, y) && image.pixelColor(x, y) == Qt::black
+                        && std::hypot(x - p.x(), y - p.y()) <= reach;
+            if (!covered)
+                return QStringLiteral("nothing drawn near (%1, %2)").arg(p.x()).arg(p.y());
+        }
+    }
+    return {};
+}
+
+bool SamePoints(const std::array<Module1::PointRec, 501>& before)
+{
+    return std::equal(before.begin(), before.end(), Module1::PointTable,
+                      [](const Module1::PointRec& a, const Module1::PointRec& b) { return a.X == b.X && a.Y == b.Y; });
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithOnlyTheInstruction();
+    void layoutFollowsTwips();
+    void iconsAreBuiltIn();
+    void onlyPictureTakesFocus();
+    void accessKeysReachTheMenus();
+    void threePressesDrawOneTriangle();
+    void everyButtonAddsPoint_data();
+    void everyButtonAddsPoint();
+    void fractionalPositionRoundsHalfToEven();
+    void pressOnBorderAddsNothing();
+    void pointsOnOneLineLeaveSurfaceBlank();
+    void coincidentPointsShowOneMessagePerPress();
+    void doubleClickEntersPointTwice();
+    void drawingSurvivesHideShowAndRepaint();
+    void pressPastFullTableIsRefused();
+    void overflowingTriangulationIsRefused();
+
+private:
+    void click(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(picture, button, modifiers, WidgetPixel(picture, x, y));
+    }
+    QImage surfaceImage() const { return picture->grab(picture->contentsRect()).toImage(); }
+    QString points() const { return form->findChild<QLabel*>("lblPoints")->text(); }
+    QString tris() const { return form->findChild<QLabel*>("lblTris")->text(); }
+
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<MessageCloser> closer;
+    Picture1* picture = nullptr;
+};
+
+void Form1Test::initTestCase()
+{
+    // the expected pixels below are for 15 twips a pixel
+    QCOMPARE(Platform::TwipsPerPixel(), 15.0);
+    QApplication::setApplicationDisplayName(QStringLiteral("Triangulate"));
+    Module1::ShowMessage = [](const std::string& text) { Platform::ShowMessage(QString::fromStdString(text)); };
+}
+
+void Form1Test::init()
+{
+    std::fill(std::begin(Module1::PointTable), std::end(Module1::PointTable), Module1::PointRec{});
+    std::fill(std::begin(Module1::TriangleTable), std::end(Module1::TriangleTable), Module1::TriRec{});
+    closer = std::make_unique<MessageCloser>();
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    picture = form->findChild<Picture1*>("Picture1");
+    QVERIFY(picture);
+}
+
+void Form1Test::cleanup()
+{
+    form.reset();
+    closer.reset();
+}
+
+void Form1Test::startsWithOnlyTheInstruction()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Triangulate"));
+    QCOMPARE(form->findChild<QLabel*>("Label1")->text(), QStringLiteral("Click The Pic Box to add points"));
+    QCOMPARE(points(), QString());
+    QCOMPARE(tris(), QString());
+    QCOMPARE(form->nextPoint(), std::int16_t{1});
+    const QString drawing = CheckDrawing(surfaceImage(), {}, 0);
+    QVERIFY2(drawing.isEmpty(), qPrintable(drawing));
+}
+
+void Form1Test::layoutFollowsTwips()
+{
+    const QWidget* client = form->centralWidget();
+    QCOMPARE(client->size(), QSize(469, 379));
+    QCOMPARE(client->geometry().top(), form->menuBar()->geometry().bottom() + 1);
+
+    const QList<std::pair<const char*, QRect>> controls = {
+        {"Picture1", QRect(8, 40, 449, 329)},
+        {"Label1", QRect(280, 8, 177, 25)},
+        {"lblTris", QRect(136, 8, 129, 25)},
+        {"lblPoints", QRect(8, 8, 97, 25)},
+    };
+    for (const auto& [name, rect] : controls) {
+        const QWidget* w = form->findChild<QWidget*>(name);
+        QVERIFY2(w, name);
+        QCOMPARE(w->parentWidget(), client);
+        QCOMPARE(w->geometry(), rect);
+        QVERIFY2(!w->accessibleName().isEmpty(), name);
+    }
+    QCOMPARE(picture->contentsRect(), QRect(2, 2, 445, 325));
+
+    // the longest captions fit their labels
+    const QList<std::pair<const char*, QString>> captions = {
+        {"Label1", QStringLiteral("Click The Pic Box to add points")},
+        {"lblTris", QStringLiteral("Triangles: 1000")},
+        {"lblPoints", QStringLiteral("Points: 497")},
+    };
+    for (const auto& [name, caption] : captions) {
+        const QLabel* label = form->findChild<QLabel*>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(caption) <= label->contentsRect().width(), name);
+    }
+
+    // a larger window moves nothing
+    form->resize(form->size() + QSize(200, 150));
+    QTRY_COMPARE(client->width(), 669);
+    for (const auto& [name, rect] : controls)
+        QCOMPARE(form->findChild<QWidget*>(name)->geometry(), rect);
+
+    const QList<QAction*> bar = form->menuBar()->actions();
+    QCOMPARE(bar.size(), 2);
+    const QMenu* file = form->findChild<QMenu*>("mnufile");
+    QVERIFY(file);
+    QCOMPARE(bar[0], file->menuAction());
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    QCOMPARE(file->actions().size(), 1);
+    QCOMPARE(file->actions()[0]->objectName(), QStringLiteral("mnuexit"));
+    QCOMPARE(file->actions()[0]->text(), QStringLiteral("Exit"));
+    QCOMPARE(bar[1]->objectName(), QStringLiteral("mnuabout"));
+    QCOMPARE(bar[1]->text(), QStringLiteral("&About"));
+    QVERIFY(!bar[1]->menu());
+}
+
+void Form1Test::iconsAreBuiltIn()
+{
+    const QList<QSize> sizes = form->windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(256, 256)));
+    // the About dialog's picture: 32 by 32 in at most 16 colours
+    const QImage small(QStringLiteral(":/icons/triangulate-32.png"));
+    QCOMPARE(small.size(), QSize(32, 32));
+    QCOMPARE(small.format(), QImage::Format_Indexed8);
+    QVERIFY(small.colorCount() <= 16);
+}
+
+void Form1Test::onlyPictureTakesFocus()
+{
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->isVisible() && w != picture)
+            QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + w->metaObject()->className()));
+    }
+    QCOMPARE(picture->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(form->focusWidget(), picture);
+}
+
+void Form1Test::accessKeysReachTheMenus()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QMenu* file = form->findChild<QMenu*>("mnufile");
+    QTest::keyClick(form.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+
+    QSignalSpy about(form->findChild<QAction*>("mnuabout"), &QAction::triggered);
+    QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(about.count(), 1);
+}
+
+void Form1Test::threePressesDrawOneTriangle()
+{
+    click(150, 150);
+    click(300, 150);
+    QCOMPARE(points(), QStringLiteral("Points: 2"));
+    QCOMPARE(tris(), QStringLiteral("Triangles: 0"));
+    // two circles of 20 twips about (10, 10) and (20, 10) pixels
+    QString drawing = CheckDrawing(surfaceImage(), {QLineF(10, 10, 10, 10), QLineF(20, 10, 20, 10)}, 2.5);
+    QVERIFY2(drawing.isEmpty(), qPrintable(drawing));
+
+    click(225, 300);
+    QCOMPARE(points(), QStringLiteral("Points: 3"));
+    QCOMPARE(tris(), QStringLiteral("Triangles: 1"));
+    drawing = CheckDrawing(surfaceImage(), {QLineF(20, 10, 10, 10), QLineF(10, 10, 15, 20), QLineF(20, 10, 15, 20)}, 1.0);
+    QVERIFY2(drawing.isEmpty(), qPrintable(drawing));
+}
+
+void Form1Test::everyButtonAddsPoint_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers{};
+    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers{};
+    QTest::newRow("left with shift") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("right with ctrl and alt") << Qt::RightButton << (Qt::ControlModifier | Qt::AltModifier);
+}
+
+void Form1Test::everyButtonAddsPoint()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    click(150, 150, button, modifiers);
+    click(300, 150, button, modifiers);
+    click(225, 300, button, modifiers);
+    QCOMPARE(form->nextPoint(), std::int16_t{4});
+    QCOMPARE(Module1::PointTable[3].X, 225);
+    QCOMPARE(Module1::PointTable[3].Y, 300);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 1"));
+}
+
+void Form1Test::fractionalPositionRoundsHalfToEven()
+{
+    // 10.5 and 11.5 pixels are 157.5 and 172.5 twips
+    const QPointF position = QPointF(picture->contentsRect().topLeft()) + QPointF(10.5, 11.5);
+    QMouseEvent press(QEvent::MouseButtonPress, position, picture->mapToGlobal(position), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    QCOMPARE(form->nextPoint(), std::int16_t{2});
+    QCOMPARE(Module1::PointTable[1].X, 158);
+    QCOMPARE(Module1::PointTable[1].Y, 172);
+}
+
+void Form1Test::pressOnBorderAddsNothing()
+{
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(picture->width() - 1, 50));
+    QCOMPARE(form->nextPoint(), std::int16_t{1});
+    QCOMPARE(points(), QString());
+}
+
+void Form1Test::pointsOnOneLineLeaveSurfaceBlank()
+{
+    click(150, 300);
+    click(450, 300);
+    click(300, 300);
+    QCOMPARE(points(), QStringLiteral("Points: 3"));
+    QCOMPARE(tris(), QStringLiteral("Triangles: 0"));
+    const QString drawing = CheckDrawing(surfaceImage(), {}, 0);
+    QVERIFY2(drawing.isEmpty(), qPrintable(drawing));
+    QVERIFY(closer->texts.isEmpty());
+}
+
+void Form1Test::coincidentPointsShowOneMessagePerPress()
+{
+    click(300, 300);
+    click(300, 300);
+    QVERIFY(closer->texts.isEmpty());
+    // three equal points meet the coincidence once per insertion
+    click(300, 300);
+    QCOMPARE(closer->texts, QStringList{Module1::CoincidentMessage});
+    click(300, 300);
+    QCOMPARE(closer->texts, QStringList(2, Module1::CoincidentMessage));
+    QCOMPARE(points(), QStringLiteral("Points: 4"));
+    QCOMPARE(tris(), QStringLiteral("Triangles: 0"));
+
+    // and the program carries on
+    click(450, 450);
+    click(150, 600);
+    QCOMPARE(points(), QStringLiteral("Points: 6"));
+    QVERIFY(closer->texts.size() <= 4);
+}
+
+void Form1Test::doubleClickEntersPointTwice()
+{
+    // through the window, as the window system delivers it: press, release, double-click, release
+    const QPoint at = picture->mapTo(form.get(), WidgetPixel(picture, 300, 450));
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(points(), QStringLiteral("Points: 2"));
+    QCOMPARE(Module1::PointTable[2].X, Module1::PointTable[1].X);
+    QCOMPARE(Module1::PointTable[2].Y, Module1::PointTable[1].Y);
+}
+
+void Form1Test::drawingSurvivesHideShowAndRepaint()
+{
+    click(150, 150);
+    click(900, 300);
+    click(450, 1200);
+    click(1500, 1050);
+    const QImage before = surfaceImage();
+    QVERIFY2(!CheckDrawing(before, {}, 0).isEmpty(), "the triangles are drawn");
+
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    picture->repaint();
+    QCOMPARE(surfaceImage(), before);
+}
+
+void Form1Test::pressPastFullTableIsRefused()
+{
+    // distinct positions spread over the surface
+    std::mt19937 random(497);
+    QSet<std::pair<int, int>> taken;
+    while (taken.size() < Module1::MaxPoints) {
+        const int x = 15 * int(3 + random() % 440);
+        const int y = 15 * int(3 + random() % 318);
+        if (taken.contains({x, y}))
+            continue;
+        taken.insert({x, y});
+        click(x, y);
+        QCOMPARE(points(), QStringLiteral("Points: %1").arg(taken.size()));
+    }
+    QCOMPARE(form->nextPoint(), std::int16_t{498});
+    closer->texts.clear();
+
+    const QString pointsCaption = points();
+    const QString trisCaption = tris();
+    const auto pointsBefore = std::to_array(Module1::PointTable);
+    const QImage imageBefore = surfaceImage();
+
+    click(3000, 3000);
+    QCOMPARE(closer->texts, QStringList{QStringLiteral("A drawing holds at most 497 points; the point was not added.")});
+    QCOMPARE(form->nextPoint(), std::int16_t{498});
+    QCOMPARE(points(), pointsCaption);
+    QCOMPARE(tris(), trisCaption);
+    QVERIFY(SamePoints(pointsBefore));
+    QCOMPARE(surfaceImage(), imageBefore);
+}
+
+void Form1Test::overflowingTriangulationIsRefused()
+{
+    // two spots pressed in turn leave degenerate triangles that pile up
+    for (int i = 0; i < 18; ++i)
+        click(i % 2 ? 165 : 150, i % 2 ? 180 : 150);
+    QCOMPARE(points(), QStringLiteral("Points: 18"));
+    closer->texts.clear();
+
+    const QString trisCaption = tris();
+    const auto pointsBefore = std::to_array(Module1::PointTable);
+    const QImage imageBefore = surfaceImage();
+
+    click(150, 150);
+    QVERIFY(!closer->texts.isEmpty());
+    QCOMPARE(closer->texts.last(),
+             QStringLiteral("These points need more triangles than a drawing can hold; the point was not added."));
+    QCOMPARE(form->nextPoint(), std::int16_t{19});
+    QCOMPARE(points(), QStringLiteral("Points: 18"));
+    QCOMPARE(tris(), trisCaption);
+    QVERIFY(SamePoints(pointsBefore));
+    QCOMPARE(surfaceImage(), imageBefore);
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
