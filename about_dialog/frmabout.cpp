@@ -97,7 +97,7 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
     setWindowTitle(QStringLiteral("About Triangulation"));
     setFixedSize(Platform::TwipsRect(Left, Top, Width, Height).size());
 
-    picIcon = new IconPicture(QPixmap(QStringLiteral(":/icons/triangulate.png")), this);
+    picIcon = new IconPicture(QPixmap(QStringLiteral(":/icons/triangulate-32.png")), this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(QRect(Platform::TwipsRect(240, 240, 0, 0).topLeft(), picIcon->sizeHint()));
 

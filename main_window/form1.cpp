@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "frmabout.h"
 #include "module1.h"
 #include "picture1.h"
 #include "pointentry.h"
@@ -129,6 +130,12 @@ Form1::Form1(QWidget* parent)
 
 void Form1::showAbout()
 {
+    // owned by the main window, so it stays off the taskbar and goes when the program ends
+    if (!about)
+        about = new frmAbout(this);
+    about->show();
+    about->raise();
+    about->activateWindow();
 }
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y)

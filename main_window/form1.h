@@ -7,6 +7,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class Picture1;
+class frmAbout;
 
 // The main window: the drawing surface, the instruction and status labels,
 // and the File and About menus. It owns NextPoint and decides which messages
@@ -34,6 +35,8 @@ private:
     QMenu* mnufile = nullptr;
     QAction* mnuexit = nullptr;
     QAction* mnuabout = nullptr;
+    // made on the first About choice and shown again on later ones
+    frmAbout* about = nullptr;
 
     // set when the window loads; grows by one with every point added
     std::int16_t NextPoint = 1;

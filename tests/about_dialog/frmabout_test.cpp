@@ -61,6 +61,18 @@ struct Opened {
 
 using Action = std::function<void(Opened&)>;
 
+// Same size and colours, whatever colour-space tags the images carry.
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixelColor(x, y) != b.pixelColor(x, y))
+                return false;
+    return true;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -277,7 +289,7 @@ void FrmAboutTest::separatorReadsAsOneEtchedLine()
 
 void FrmAboutTest::iconShowsSixteenColourPictureAndFocus()
 {
-    const QImage icon(QStringLiteral(":/icons/triangulate.png"));
+    const QImage icon(QStringLiteral(":/icons/triangulate-32.png"));
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 16);
 
@@ -289,13 +301,13 @@ void FrmAboutTest::iconShowsSixteenColourPictureAndFocus()
     QCOMPARE(picIcon->pos(), Platform::TwipsRect(240, 240, 540, 540).topLeft());
     QVERIFY(picIcon->width() >= 32 && picIcon->height() >= 32);
 
-    const QImage unfocused = picIcon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage unfocused = picIcon->grab().toImage();
     const QPoint offset((picIcon->width() - 32) / 2, (picIcon->height() - 32) / 2);
-    QCOMPARE(unfocused.copy(QRect(offset, QSize(32, 32))), icon.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(SamePixels(unfocused.copy(QRect(offset, QSize(32, 32))), icon.convertToFormat(QImage::Format_ARGB32)));
 
     opened.Press(Qt::Key_Tab);
     QCOMPARE(opened.FocusName(), QStringLiteral("picIcon"));
-    QVERIFY(picIcon->grab().toImage().convertToFormat(QImage::Format_RGB32) != unfocused);
+    QVERIFY(!SamePixels(picIcon->grab().toImage(), unfocused));
 }
 
 QTEST_MAIN(FrmAboutTest)
