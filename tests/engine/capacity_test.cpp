@@ -123,8 +123,8 @@ TEST_P(FarCoordinates, failWithNothingWrittenOrRunThrough)
         EXPECT_EQ(engine.count, CapacityFailure);
         EXPECT_EQ(std::memcmp(before.triangles, TriangleTable, sizeof before.triangles), 0);
         for (const auto& corner : engine.super) {
-            EXPECT_EQ(corner.X, -7);  // the runner's mark: never written
-            EXPECT_EQ(corner.Y, -7);
+            EXPECT_EQ(corner.X, UnwrittenMark.X);
+            EXPECT_EQ(corner.Y, UnwrittenMark.Y);
         }
     } else {
         EXPECT_GE(engine.count, 0);

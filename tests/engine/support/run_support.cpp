@@ -33,13 +33,12 @@ void LoadInto(PointArray& table, const Points& points)
     }
 }
 
-// Marks the super-triangle slots so that a run which never writes them shows it.
 template <typename PointArray>
 void MarkSuperSlots(PointArray& points, int n)
 {
     for (int slot = n + 1; slot <= n + 3; ++slot) {
         if (slot >= 1 && slot <= Module1::PointTableLast)
-            points[slot] = Module1::PointRec{-7, -7};
+            points[slot] = UnwrittenMark;
     }
 }
 

@@ -31,6 +31,10 @@ private:
     std::function<void(const std::string&)> previous;
 };
 
+// What the runners put in the super-triangle slots before a run, so that a
+// run which never writes them shows it.
+inline constexpr Module1::PointRec UnwrittenMark{-7, -7};
+
 // Everything a triangulation leaves behind that a caller can see.
 struct Outcome {
     int count = 0;
