@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the sanitizer build, a short fuzzing run, the
-# Windows cross-build of the platform layer, then the whole suite.
+# Builds and runs every test: the Windows cross-build of the platform layer,
+# a short fuzzing run, the sanitizer build, then the whole suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/deps.sh "${test_packages[@]}"
 
-jobs=$(nproc)
+# the machine is shared: at most eight compile jobs
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Windows sources of the platform layer, cross-compiled"
@@ -19,6 +20,15 @@ for source in platform/windows*.cpp platform/memoryregistry.cpp; do
 done
 # linking shows that every system call used resolves
 x86_64-w64-mingw32-g++ -shared -o build/mingw/platform-check.dll "${objects[@]}" -ladvapi32
+
+echo "== fuzzing the triangulation against its literal transcription"
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTRIANGULATE_GUI=OFF -DTRIANGULATE_FUZZ=ON
+cmake --build build/fuzz -j "$jobs" --target triangulate_fuzz
+mkdir -p build/fuzz/corpus
+# a finding aborts the run, which fails this script; its input is kept in build/fuzz
+build/fuzz/tests/fuzz/triangulate_fuzz -max_total_time=60 -rss_limit_mb=2048 \
+    -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/corpus
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIANGULATE_SANITIZE=ON

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+
+#include "point_sets.h"
+#include "run_support.h"
+#include "validate.h"
+
+namespace {
+
+using namespace EngineTest;
+
+// The engine must agree with the literal transcription to the last triangle:
+// count, every triangle in order, super-triangle and messages.
+void ExpectSameAsLiteral(const Points& points, const std::string& what)
+{
+    const Outcome engine = RunEngine(points);
+    const Outcome literal = RunLiteral(points);
+    EXPECT_EQ(FirstDifference(engine, literal), "") << what << ", " << points.size() << " points";
+    if (engine.count != Module1::CapacityFailure) {
+        EXPECT_EQ(Validate(points, engine), "") << what;
+    }
+}
+
+struct Family {
+    const char* name;
+    int sets;
+    std::function<Points(std::mt19937&, int)> make;  // from a seeded generator and the set's number
+};
+
+void PrintTo(const Family& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class AgreesWithLiteral : public ::testing::TestWithParam<Family> {};
+
+TEST_P(AgreesWithLiteral, onSeededSets)
+{
+    const Family& f = GetParam();
+    for (int set = 0; set < f.sets; ++set) {
+        std::mt19937 rng(static_cast<unsigned>(set) * 7919u + 17u);
+        ExpectSameAsLiteral(f.make(rng, set), std::string(f.name) + " set " + std::to_string(set));
+    }
+}
+
+int SomeCount(std::mt19937& rng, int least = 3)
+{
+    return std::uniform_int_distribution<int>(least, Module1::MaxPoints)(rng);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, AgreesWithLiteral,
+    ::testing::Values(
+        Family{"drawingArea", 40,
+               [](std::mt19937& rng, int set) {
+                   const int n = set < 4 ? Module1::MaxPoints : SomeCount(rng);
+                   return RandomPoints(rng, n, 0, AreaWidth, 0, AreaHeight);
+               }},
+        // ranges this small make duplicates, shared Ys and cocircular quadruples
+        Family{"smallRanges", 60,
+               [](std::mt19937& rng, int set) {
+                   const int r = 1 + set % 12;
+                   return RandomPoints(rng, SomeCount(rng), 0, r, 0, r + set % 3);
+               }},
+        Family{"fewRows", 30,
+               [](std::mt19937& rng, int set) {
+                   Points points = RandomPoints(rng, SomeCount(rng), 0, AreaWidth, 0, 1 + set % 5);
+                   for (auto& p : points)
+                       p.Y *= 900;
+                   return points;
+               }},
+        Family{"oneRowOrColumn", 20,
+               [](std::mt19937& rng, int set) {
+                   Points points = RandomPoints(rng, SomeCount(rng), 0, 30 + set * 50, 700, 700);
+                   if (set % 2)
+                       for (auto& p : points)
+                           std::swap(p.X, p.Y);
+                   return points;
+               }},
+        Family{"lattices", 30,
+               [](std::mt19937& rng, int set) {
+                   const int cols = 2 + set % 20;
+                   const int rows = std::min(Module1::MaxPoints / cols, 2 + set % 17);
+                   Points points = Lattice(cols, rows, 1 + set * 37 % 300, set * 11, set * 5);
+                   if (set % 3 == 0)
+                       std::shuffle(points.begin(), points.end(), rng);
+                   return points;
+               }},
+        Family{"duplicatesMixedIn", 30,
+               [](std::mt19937& rng, int set) {
+                   const int n = std::uniform_int_distribution<int>(3, 400)(rng);
+                   Points points = RandomPoints(rng, n, 0, AreaWidth, 0, AreaHeight);
+                   MixInDuplicates(rng, points, std::min(Module1::MaxPoints - n, 1 + set * 5));
+                   return points;
+               }},
+        Family{"cocircularRepeats", 12,
+               [](std::mt19937& rng, int set) {
+                   Points six = SixCocircular();
+                   Points points;
+                   for (int k = 0; k < 3 + set * 7; ++k)
+                       points.push_back(six[std::uniform_int_distribution<std::size_t>(0, 5)(rng)]);
+                   return points;
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AgreesWithLiteral, onFiveAndSixCocircularPoints)
+{
+    const Points six = SixCocircular();
+    ExpectSameAsLiteral(six, "six");
+    ExpectSameAsLiteral(Points(six.begin(), six.end() - 1), "five");
+    Points reversed(six.rbegin(), six.rend());
+    ExpectSameAsLiteral(reversed, "six reversed");
+}
+
+TEST(AgreesWithLiteral, onSmallCountsAndCapacityEdges)
+{
+    std::mt19937 rng(5);
+    for (int n : {1, 2, 3, 4, 496, 497}) {
+        ExpectSameAsLiteral(RandomPoints(rng, n, 0, AreaWidth, 0, AreaHeight),
+                            "n = " + std::to_string(n));
+        ExpectSameAsLiteral(RandomPoints(rng, n, 0, 3, 0, 3), "n = " + std::to_string(n) + " tiny");
+    }
+}
+
+}  // namespace

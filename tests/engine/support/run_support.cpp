@@ -1,0 +1,129 @@
+#include "run_support.h"
+
+#include <sstream>
+
+#include "literal_method.h"
+
+namespace EngineTest {
+
+namespace {
+
+template <typename PointArray, typename TriangleArray>
+Outcome Collect(int count, int n, const PointArray& points, const TriangleArray& triangles)
+{
+    Outcome out;
+    out.count = count;
+    for (int t = 1; t <= count; ++t)
+        out.triangles.push_back(triangles[t]);
+    if (n >= 1 && n <= Module1::MaxPoints) {
+        for (int k = 0; k < 3; ++k)
+            out.super[k] = points[n + 1 + k];
+    }
+    return out;
+}
+
+template <typename PointArray>
+void LoadInto(PointArray& table, const Points& points)
+{
+    int slot = 0;
+    for (const auto& p : points) {
+        if (++slot > Module1::PointTableLast)
+            break;
+        table[slot] = p;
+    }
+}
+
+template <typename PointArray>
+void MarkSuperSlots(PointArray& points, int n)
+{
+    for (int slot = n + 1; slot <= n + 3; ++slot) {
+        if (slot >= 1 && slot <= Module1::PointTableLast)
+            points[slot] = UnwrittenMark;
+    }
+}
+
+std::string Show(const Module1::TriRec& t)
+{
+    std::ostringstream s;
+    s << '(' << t.V1 << ", " << t.V2 << ", " << t.V3 << ')';
+    return s.str();
+}
+
+}  // namespace
+
+void LoadPoints(const Points& points)
+{
+    LoadInto(Module1::PointTable, points);
+}
+
+MessageRecorder::MessageRecorder(std::size_t keep)
+    : previous(std::move(Module1::ShowMessage))
+{
+    texts.reserve(keep);
+    Module1::ShowMessage = [this](const std::string& text) {
+        ++count;
+        if (texts.size() < texts.capacity())
+            texts.push_back(text);
+    };
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    Module1::ShowMessage = std::move(previous);
+}
+
+Outcome RunEngine(const Points& points)
+{
+    LoadPoints(points);
+    const int n = static_cast<int>(points.size());
+    MarkSuperSlots(Module1::PointTable, n);
+    MessageRecorder recorder;
+    const int count = Module1::Triangulate(static_cast<std::int16_t>(n));
+    Outcome out = Collect(count, n, Module1::PointTable, Module1::TriangleTable);
+    out.messages = recorder.count;
+    return out;
+}
+
+Outcome RunLiteral(const Points& points)
+{
+    LoadInto(Literal::PointTable, points);
+    const int n = static_cast<int>(points.size());
+    MarkSuperSlots(Literal::PointTable, n);
+    Literal::CoincidentCount = 0;
+    const int count = Literal::Triangulate(static_cast<std::int16_t>(n));
+    Outcome out = Collect(count, n, Literal::PointTable, Literal::TriangleTable);
+    out.messages = Literal::CoincidentCount;
+    return out;
+}
+
+std::string FirstDifference(const Outcome& engine, const Outcome& literal)
+{
+    std::ostringstream s;
+    if (engine.count != literal.count) {
+        s << "count " << engine.count << " vs " << literal.count;
+        return s.str();
+    }
+    for (std::size_t t = 0; t < engine.triangles.size(); ++t) {
+        const auto& a = engine.triangles[t];
+        const auto& b = literal.triangles[t];
+        if (a.V1 != b.V1 || a.V2 != b.V2 || a.V3 != b.V3) {
+            s << "triangle " << t + 1 << ' ' << Show(a) << " vs " << Show(b);
+            return s.str();
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (engine.super[k].X != literal.super[k].X || engine.super[k].Y != literal.super[k].Y) {
+            s << "super-triangle corner " << k + 1 << " (" << engine.super[k].X << ", "
+              << engine.super[k].Y << ") vs (" << literal.super[k].X << ", "
+              << literal.super[k].Y << ')';
+            return s.str();
+        }
+    }
+    if (engine.messages != literal.messages) {
+        s << "messages " << engine.messages << " vs " << literal.messages;
+        return s.str();
+    }
+    return {};
+}
+
+}  // namespace EngineTest
