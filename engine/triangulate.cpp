@@ -220,9 +220,11 @@ std::int16_t Triangulate(std::int16_t PointCount)
                 continue;
             // a cancelled entry is zero and so matches no live one; after its
             // first match this one is cancelled and matches nothing further
+            // both fields are compared at once
+            const auto opposite = std::bit_cast<std::uint64_t>(EdgeRec{ea.To, ea.From});
             for (int b = a + 1; b <= EdgeCount; ++b) {
                 EdgeRec& eb = EdgeBuffer[b];
-                if (ea.From == eb.To && ea.To == eb.From) {
+                if (std::bit_cast<std::uint64_t>(eb) == opposite) {
                     ea = EdgeRec{};
                     eb = EdgeRec{};
                     break;
