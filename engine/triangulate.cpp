@@ -218,9 +218,8 @@ std::int16_t Triangulate(std::int16_t PointCount)
             EdgeRec& ea = EdgeBuffer[a];
             if (ea.From == 0 || ea.To == 0)
                 continue;
-            // a cancelled entry is zero and so matches no live one; after its
-            // first match this one is cancelled and matches nothing further
-            // both fields are compared at once
+            // both fields at once: a cancelled entry is zero and matches no live
+            // one, and after its first match this one can match nothing further
             const auto opposite = std::bit_cast<std::uint64_t>(EdgeRec{ea.To, ea.From});
             for (int b = a + 1; b <= EdgeCount; ++b) {
                 EdgeRec& eb = EdgeBuffer[b];
