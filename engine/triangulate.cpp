@@ -1,7 +1,12 @@
 #include "module1.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "circumcircle.h"
 
@@ -15,10 +20,21 @@ struct EdgeRec {
     std::int32_t To = 0;
 };
 
-// The circle of the triangle in the same TriangleTable slot. A circle depends
+// The circle of the triangle in the same TriangleTable slot, one array per
+// field so that the hole search runs straight through them. A circle depends
 // only on its corners in their order, so it is computed once when the triangle
-// is made and moves with it.
-detail::Circle CircleTable[TriangleTableLast + 1];
+// is made and moves with it. The search reads blocks of eight slots, so the
+// arrays run seven slots past the table.
+double CircleX[TriangleTableLast + 8];
+double CircleY[TriangleTableLast + 8];
+double CircleRsqr[TriangleTableLast + 8];
+bool CircleCoincident[TriangleTableLast + 1];
+
+// live triangles whose corners share one Y; while there are none, no test shows a message
+int CoincidentCount = 0;
+
+// no squared distance is below this, so a triangle without a proper circle holds no point
+constexpr double NoCircle = -std::numeric_limits<double>::infinity();
 
 void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3)
 {
@@ -26,31 +42,92 @@ void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3)
     const PointRec& p1 = PointTable[v1];
     const PointRec& p2 = PointTable[v2];
     const PointRec& p3 = PointTable[v3];
-    CircleTable[slot] = detail::Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
+    const detail::Circle c = detail::Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
+    const bool proper = c.kind == detail::CircleKind::Proper;
+    CircleX[slot] = proper ? c.xc : 0;
+    CircleY[slot] = proper ? c.yc : 0;
+    CircleRsqr[slot] = proper ? c.rsqr : NoCircle;
+    CircleCoincident[slot] = c.kind == detail::CircleKind::Coincident;
+    if (CircleCoincident[slot])
+        ++CoincidentCount;
 }
 
+// Overwrites the triangle in slot to with the one in slot from.
 void MoveTriangle(int from, int to)
 {
+    if (CircleCoincident[to])
+        --CoincidentCount;
     TriangleTable[to] = TriangleTable[from];
-    CircleTable[to] = CircleTable[from];
+    CircleX[to] = CircleX[from];
+    CircleY[to] = CircleY[from];
+    CircleRsqr[to] = CircleRsqr[from];
+    CircleCoincident[to] = CircleCoincident[from];
 }
 
-// The circumcircle test of point p against the triangle in slot j, answering
-// exactly as INCIRCUM would for its corners.
-bool InCircleOfSlot(const PointRec& p, int j)
+// Whether (x, y) lies inside or on the circle of slot j, as INCIRCUM answers.
+bool InCircleOfSlot(double x, double y, int j)
 {
-    const detail::Circle& c = CircleTable[j];
-    switch (c.kind) {
-    case detail::CircleKind::Coincident:
-        if (ShowMessage)
-            ShowMessage(CoincidentMessage);
-        return false;
-    case detail::CircleKind::Collinear:
-        return false;
-    case detail::CircleKind::Proper:
-        break;
+    const double dx = x - CircleX[j];
+    const double dy = y - CircleY[j];
+    return dx * dx + dy * dy <= CircleRsqr[j];
+}
+
+// Bit k set when the circle of slot j + k holds (x, y), for k = 0..7.
+#if defined(__SSE2__)
+// Two slots at a time, with the same arithmetic as one. The differences are
+// taken the other way round, which rounds to the same square.
+unsigned HoldMask8(double x, double y, int j)
+{
+    const __m128d px = _mm_set1_pd(x);
+    const __m128d py = _mm_set1_pd(y);
+    unsigned holds = 0;
+    for (int k = 0; k < 8; k += 2) {
+        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(&CircleX[j + k]), px);
+        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(&CircleY[j + k]), py);
+        const __m128d drsqr = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+        const __m128d inside = _mm_cmple_pd(drsqr, _mm_loadu_pd(&CircleRsqr[j + k]));
+        holds |= static_cast<unsigned>(_mm_movemask_pd(inside)) << k;
     }
-    return detail::InsideOrOn(c, p.X, p.Y);
+    return holds;
+}
+#else
+unsigned HoldMask8(double x, double y, int j)
+{
+    unsigned holds = 0;
+    for (int k = 0; k < 8; ++k)
+        holds |= static_cast<unsigned>(InCircleOfSlot(x, y, j + k)) << k;
+    return holds;
+}
+#endif
+
+// The first slot from first to last whose circle holds (x, y), or last + 1.
+int NextHit(double x, double y, int first, int last)
+{
+    // eight slots at a time, without a branch per slot
+    for (int j = first; j <= last; j += 8) {
+        unsigned holds = HoldMask8(x, y, j);
+        // slots past the last are stale
+        if (last - j < 7)
+            holds &= (1u << (last - j + 1)) - 1;
+        if (holds != 0)
+            return j + std::countr_zero(holds);
+    }
+    return last + 1;
+}
+
+// NextHit, showing the coincident message for each such triangle it passes.
+int NextHitShowingCoincident(double x, double y, int first, int last)
+{
+    int j = first;
+    for (; j <= last; ++j) {
+        if (CircleCoincident[j]) {
+            if (ShowMessage)
+                ShowMessage(CoincidentMessage);
+        } else if (InCircleOfSlot(x, y, j)) {
+            break;
+        }
+    }
+    return j;
 }
 
 bool FitsInt32(double v)
@@ -105,6 +182,7 @@ std::int16_t Triangulate(std::int16_t PointCount)
                                          static_cast<std::int32_t>(corners[k][1])};
     }
 
+    CoincidentCount = 0;
     SetTriangle(1, n + 1, n + 2, n + 3);
     int TriCount = 1;
 
@@ -115,11 +193,14 @@ std::int16_t Triangulate(std::int16_t PointCount)
         int EdgeCount = 0;
 
         // remove every triangle whose circumcircle holds the point
-        int j = 0;
-        while (j < TriCount) {
-            ++j;
-            if (!InCircleOfSlot(p, j))
-                continue;
+        const double x = p.X;
+        const double y = p.Y;
+        int j = 1;
+        while (j <= TriCount) {
+            j = CoincidentCount == 0 ? NextHit(x, y, j, TriCount)
+                                     : NextHitShowingCoincident(x, y, j, TriCount);
+            if (j > TriCount)
+                break;
             if (EdgeCount + 3 > EdgeBufferLast)
                 return CapacityFailure;
             const TriRec& t = TriangleTable[j];
@@ -127,9 +208,8 @@ std::int16_t Triangulate(std::int16_t PointCount)
             EdgeBuffer[EdgeCount + 2] = EdgeRec{t.V2, t.V3};
             EdgeBuffer[EdgeCount + 3] = EdgeRec{t.V3, t.V1};
             EdgeCount += 3;
-            MoveTriangle(TriCount, j);
             // the moved triangle is examined next
-            --j;
+            MoveTriangle(TriCount, j);
             --TriCount;
         }
 
@@ -138,11 +218,15 @@ std::int16_t Triangulate(std::int16_t PointCount)
             EdgeRec& ea = EdgeBuffer[a];
             if (ea.From == 0 || ea.To == 0)
                 continue;
+            // both fields at once: a cancelled entry is zero and matches no live
+            // one, and after its first match this one can match nothing further
+            const auto opposite = std::bit_cast<std::uint64_t>(EdgeRec{ea.To, ea.From});
             for (int b = a + 1; b <= EdgeCount; ++b) {
                 EdgeRec& eb = EdgeBuffer[b];
-                if (eb.From != 0 && eb.To != 0 && ea.From == eb.To && ea.To == eb.From) {
+                if (std::bit_cast<std::uint64_t>(eb) == opposite) {
                     ea = EdgeRec{};
                     eb = EdgeRec{};
+                    break;
                 }
             }
         }
