@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "module1.h"
 
 namespace Module1::detail {
 
@@ -76,6 +79,16 @@ inline Circle Circumcircle(std::int32_t x1, std::int32_t y1,
     const double ry = ToDouble(Y2) - c.yc;
     c.rsqr = rx * rx + ry * ry;
     return c;
+}
+
+// Shows the coincident message to whoever receives the engine's messages.
+inline void ShowCoincidentMessage()
+{
+    if (ShowMessage) {
+        // made once, so that a message costs no allocation
+        static const std::string text(CoincidentMessage);
+        ShowMessage(text);
+    }
 }
 
 // Whether (xp, yp) lies inside or on a proper circle.

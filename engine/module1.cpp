@@ -16,8 +16,7 @@ bool INCIRCUM(std::int32_t xp, std::int32_t yp,
     const detail::Circle c = detail::Circumcircle(x1, y1, x2, y2, x3, y3);
     switch (c.kind) {
     case detail::CircleKind::Coincident:
-        if (ShowMessage)
-            ShowMessage(CoincidentMessage);
+        detail::ShowCoincidentMessage();
         return false;
     case detail::CircleKind::Collinear:
         return false;

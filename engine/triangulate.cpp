@@ -120,10 +120,9 @@ int NextHitShowingCoincident(double x, double y, int first, int last)
 {
     int j = first;
     for (; j <= last; ++j) {
-        if (CircleCoincident[j]) {
-            if (ShowMessage)
-                ShowMessage(CoincidentMessage);
-        } else if (InCircleOfSlot(x, y, j)) {
+        if (CircleCoincident[j])
+            detail::ShowCoincidentMessage();
+        else if (InCircleOfSlot(x, y, j)) {
             break;
         }
     }

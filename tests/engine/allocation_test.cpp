@@ -103,22 +103,17 @@ TEST(Allocation, noneInsideTriangulateWithoutMessageReceiver)
     Module1::ShowMessage = saved;
 }
 
-// The engine hands its message over as a std::string built from the text; that
-// string may allocate, once per message, and nothing else may.
-TEST(Allocation, noneInsideTriangulateBeyondTheMessageTexts)
+// A receiver that keeps only a count allocates nothing, and neither does the
+// engine in handing it the message text.
+TEST(Allocation, noneInsideTriangulateWithMessageReceiver)
 {
     const std::vector<Points> inputs = Inputs();
     MessageRecorder messages(0);
-    counting = true;
-    allocations = 0;
-    Module1::ShowMessage(Module1::CoincidentMessage);
-    counting = false;
-    const long perMessage = allocations;
+    AllocationsWhileTriangulating(inputs);
     messages.count = 0;
 
-    const long total = AllocationsWhileTriangulating(inputs);
+    EXPECT_EQ(AllocationsWhileTriangulating(inputs), 0);
     EXPECT_GT(messages.count, 0);
-    EXPECT_EQ(total, messages.count * perMessage) << perMessage << " per message";
 }
 
 TEST(Allocation, countingSeesAnAllocation)
