@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the program's icon from its SVG into the PNGs kept beside it.
 set -euo pipefail
-cd "$(dirname "$0")/../main_window/icons"
+cd "$(dirname "$0")/../platform/icons"
 svg=hicolor/scalable/apps/org.triangulate.Triangulate.svg
 
 for size in 16 24 32 48 64 128 256; do
