@@ -11,7 +11,7 @@
 #include <random>
 
 #include "form1.h"
-#include "messagecloser.h"
+#include "messagecatcher.h"
 #include "module1.h"
 #include "picture1.h"
 #include "showmessage.h"
@@ -111,7 +111,7 @@ private:
     QString tris() const { return form->findChild<QLabel*>("lblTris")->text(); }
 
     std::unique_ptr<Form1> form;
-    std::unique_ptr<MessageCloser> closer;
+    std::unique_ptr<MessageCatcher> catcher;
     Picture1* picture = nullptr;
 };
 
@@ -127,7 +127,7 @@ void Form1Test::init()
 {
     std::fill(std::begin(Module1::PointTable), std::end(Module1::PointTable), Module1::PointRec{});
     std::fill(std::begin(Module1::TriangleTable), std::end(Module1::TriangleTable), Module1::TriRec{});
-    closer = std::make_unique<MessageCloser>();
+    catcher = std::make_unique<MessageCatcher>();
     form = std::make_unique<Form1>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -138,7 +138,7 @@ void Form1Test::init()
 void Form1Test::cleanup()
 {
     form.reset();
-    closer.reset();
+    catcher.reset();
 }
 
 void Form1Test::startsWithOnlyTheInstruction()
@@ -310,19 +310,19 @@ void Form1Test::pointsOnOneLineLeaveSurfaceBlank()
     QCOMPARE(tris(), QStringLiteral("Triangles: 0"));
     const QString drawing = CheckDrawing(surfaceImage(), {}, 0);
     QVERIFY2(drawing.isEmpty(), qPrintable(drawing));
-    QVERIFY(closer->texts.isEmpty());
+    QVERIFY(catcher->messages.isEmpty());
 }
 
 void Form1Test::coincidentPointsShowOneMessagePerPress()
 {
     click(300, 300);
     click(300, 300);
-    QVERIFY(closer->texts.isEmpty());
+    QVERIFY(catcher->messages.isEmpty());
     // three equal points meet the coincidence once per insertion
     click(300, 300);
-    QCOMPARE(closer->texts, QStringList{Module1::CoincidentMessage});
+    QCOMPARE(catcher->messages, QStringList{Module1::CoincidentMessage});
     click(300, 300);
-    QCOMPARE(closer->texts, QStringList(2, Module1::CoincidentMessage));
+    QCOMPARE(catcher->messages, QStringList(2, Module1::CoincidentMessage));
     QCOMPARE(points(), QStringLiteral("Points: 4"));
     QCOMPARE(tris(), QStringLiteral("Triangles: 0"));
 
@@ -330,7 +330,7 @@ void Form1Test::coincidentPointsShowOneMessagePerPress()
     click(450, 450);
     click(150, 600);
     QCOMPARE(points(), QStringLiteral("Points: 6"));
-    QVERIFY(closer->texts.size() <= 4);
+    QVERIFY(catcher->messages.size() <= 4);
 }
 
 void Form1Test::doubleClickEntersPointTwice()
@@ -374,7 +374,7 @@ void Form1Test::pressPastFullTableIsRefused()
         QCOMPARE(points(), QStringLiteral("Points: %1").arg(taken.size()));
     }
     QCOMPARE(form->nextPoint(), std::int16_t{498});
-    closer->texts.clear();
+    catcher->messages.clear();
 
     const QString pointsCaption = points();
     const QString trisCaption = tris();
@@ -382,7 +382,7 @@ void Form1Test::pressPastFullTableIsRefused()
     const QImage imageBefore = surfaceImage();
 
     click(3000, 3000);
-    QCOMPARE(closer->texts, QStringList{QStringLiteral("A drawing holds at most 497 points; the point was not added.")});
+    QCOMPARE(catcher->messages, QStringList{QStringLiteral("A drawing holds at most 497 points; the point was not added.")});
     QCOMPARE(form->nextPoint(), std::int16_t{498});
     QCOMPARE(points(), pointsCaption);
     QCOMPARE(tris(), trisCaption);
@@ -396,15 +396,15 @@ void Form1Test::overflowingTriangulationIsRefused()
     for (int i = 0; i < 18; ++i)
         click(i % 2 ? 165 : 150, i % 2 ? 180 : 150);
     QCOMPARE(points(), QStringLiteral("Points: 18"));
-    closer->texts.clear();
+    catcher->messages.clear();
 
     const QString trisCaption = tris();
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage imageBefore = surfaceImage();
 
     click(150, 150);
-    QVERIFY(!closer->texts.isEmpty());
-    QCOMPARE(closer->texts.last(),
+    QVERIFY(!catcher->messages.isEmpty());
+    QCOMPARE(catcher->messages.last(),
              QStringLiteral("These points need more triangles than a drawing can hold; the point was not added."));
     QCOMPARE(form->nextPoint(), std::int16_t{19});
     QCOMPARE(points(), QStringLiteral("Points: 18"));

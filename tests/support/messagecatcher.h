@@ -12,7 +12,7 @@ public:
     MessageCatcher()
     {
         connect(&timer, &QTimer::timeout, this, &MessageCatcher::Answer);
-        timer.start(10);
+        timer.start(1);
     }
 
     QStringList messages;
