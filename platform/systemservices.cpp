@@ -1,7 +1,6 @@
 #include "systemservices.h"
 
-#include "codepage.h"
-
+#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -19,7 +18,9 @@ void AddSystemInformationTool(MemoryRegistry& registry)
     for (const QString& tool : {QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"), QStringLiteral("kinfocenter")}) {
         const QString path = QStandardPaths::findExecutable(tool);
         if (!path.isEmpty()) {
-            registry.SetString(HkeyLocalMachine, SystemInformationKey, SystemInformationValue, ToCodePage(path));
+            // stored as the file name's own bytes, which the launcher reads back alike
+            registry.SetString(HkeyLocalMachine, SystemInformationKey, SystemInformationValue,
+                               QFile::encodeName(path).toStdString());
             return;
         }
     }

@@ -19,9 +19,10 @@ bool WriteScript(const QString& path, const QByteArray& body)
     return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A file name as the bytes the system stores it as.
 std::string Narrow(const QString& name)
 {
-    return name.toStdString();
+    return QFile::encodeName(name).toStdString();
 }
 
 }  // namespace
@@ -46,6 +47,7 @@ void HostTest::launchStartsProgramWithoutShell_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("plain name") << "tool";
     QTest::newRow("name a shell would split") << "system info; tool $(x) &";
+    QTest::newRow("name outside ASCII") << QStringLiteral("Syst\u00e8me \u60c5\u5831");
 }
 
 void HostTest::launchStartsProgramWithoutShell()
