@@ -21,7 +21,7 @@ done
 # linking shows that every system call used resolves
 x86_64-w64-mingw32-g++ -shared -o build/mingw/platform-check.dll "${objects[@]}" -ladvapi32
 
-echo "== fuzzing the triangulation against its literal transcription"
+echo "== fuzzing the triangulation against its reference method"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTRIANGULATE_GUI=OFF -DTRIANGULATE_FUZZ=ON
 cmake --build build/fuzz -j "$jobs" --target triangulate_fuzz

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "literal_method.h"
+#include "reference_method.h"
 #include "point_sets.h"
 #include "run_support.h"
 #include "validate.h"
@@ -83,8 +83,8 @@ TEST(Capacity, aThousandAndFirstTriangleFailsWithinBounds)
     for (const Points& points : {Repeating(113, 5, true), Repeating(Module1::MaxPoints, 4, false)}) {
         const Outcome engine = RunEngine(points);
         EXPECT_EQ(engine.count, CapacityFailure);
-        EXPECT_EQ(RunLiteral(points).count, CapacityFailure);
-        EXPECT_EQ(Literal::LastOverflow, Literal::Overflow::Triangles);
+        EXPECT_EQ(RunReference(points).count, CapacityFailure);
+        EXPECT_EQ(Reference::LastOverflow, Reference::Overflow::Triangles);
     }
     ExpectSlotZeroUntouched();
 }
@@ -118,7 +118,7 @@ TEST_P(FarCoordinates, failWithNothingWrittenOrRunThrough)
     TriangulateSomething();
     const Snapshot before;
     const Outcome engine = RunEngine(c.points);
-    EXPECT_EQ(FirstDifference(engine, RunLiteral(c.points)), "");
+    EXPECT_EQ(FirstDifference(engine, RunReference(c.points)), "");
     if (!c.fits) {
         EXPECT_EQ(engine.count, CapacityFailure);
         EXPECT_EQ(std::memcmp(before.triangles, TriangleTable, sizeof before.triangles), 0);

@@ -12,13 +12,13 @@ namespace {
 
 using namespace EngineTest;
 
-// The engine must agree with the literal transcription to the last triangle:
+// The engine must agree with the reference method to the last triangle:
 // count, every triangle in order, super-triangle and messages.
-void ExpectSameAsLiteral(const Points& points, const std::string& what)
+void ExpectSameAsReference(const Points& points, const std::string& what)
 {
     const Outcome engine = RunEngine(points);
-    const Outcome literal = RunLiteral(points);
-    EXPECT_EQ(FirstDifference(engine, literal), "") << what << ", " << points.size() << " points";
+    const Outcome reference = RunReference(points);
+    EXPECT_EQ(FirstDifference(engine, reference), "") << what << ", " << points.size() << " points";
     if (engine.count != Module1::CapacityFailure) {
         EXPECT_EQ(Validate(points, engine), "") << what;
     }
@@ -35,14 +35,14 @@ void PrintTo(const Family& f, std::ostream* os)
     *os << f.name;
 }
 
-class AgreesWithLiteral : public ::testing::TestWithParam<Family> {};
+class AgreesWithReference : public ::testing::TestWithParam<Family> {};
 
-TEST_P(AgreesWithLiteral, onSeededSets)
+TEST_P(AgreesWithReference, onSeededSets)
 {
     const Family& f = GetParam();
     for (int set = 0; set < f.sets; ++set) {
         std::mt19937 rng(static_cast<unsigned>(set) * 7919u + 17u);
-        ExpectSameAsLiteral(f.make(rng, set), std::string(f.name) + " set " + std::to_string(set));
+        ExpectSameAsReference(f.make(rng, set), std::string(f.name) + " set " + std::to_string(set));
     }
 }
 
@@ -52,7 +52,7 @@ int SomeCount(std::mt19937& rng, int least = 3)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Families, AgreesWithLiteral,
+    Families, AgreesWithReference,
     ::testing::Values(
         Family{"drawingArea", 40,
                [](std::mt19937& rng, int set) {
@@ -106,22 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AgreesWithLiteral, onFiveAndSixCocircularPoints)
+TEST(AgreesWithReference, onFiveAndSixCocircularPoints)
 {
     const Points six = SixCocircular();
-    ExpectSameAsLiteral(six, "six");
-    ExpectSameAsLiteral(Points(six.begin(), six.end() - 1), "five");
+    ExpectSameAsReference(six, "six");
+    ExpectSameAsReference(Points(six.begin(), six.end() - 1), "five");
     Points reversed(six.rbegin(), six.rend());
-    ExpectSameAsLiteral(reversed, "six reversed");
+    ExpectSameAsReference(reversed, "six reversed");
 }
 
-TEST(AgreesWithLiteral, onSmallCountsAndCapacityEdges)
+TEST(AgreesWithReference, onSmallCountsAndCapacityEdges)
 {
     std::mt19937 rng(5);
     for (int n : {1, 2, 3, 4, 496, 497}) {
-        ExpectSameAsLiteral(RandomPoints(rng, n, 0, AreaWidth, 0, AreaHeight),
+        ExpectSameAsReference(RandomPoints(rng, n, 0, AreaWidth, 0, AreaHeight),
                             "n = " + std::to_string(n));
-        ExpectSameAsLiteral(RandomPoints(rng, n, 0, 3, 0, 3), "n = " + std::to_string(n) + " tiny");
+        ExpectSameAsReference(RandomPoints(rng, n, 0, 3, 0, 3), "n = " + std::to_string(n) + " tiny");
     }
 }
 

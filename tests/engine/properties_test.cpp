@@ -4,7 +4,7 @@
 #include <string>
 
 #include "exact_predicates.h"
-#include "literal_method.h"
+#include "reference_method.h"
 #include "point_sets.h"
 #include "run_support.h"
 #include "validate.h"
@@ -37,14 +37,14 @@ void Observe(std::int32_t xp, std::int32_t yp, std::int32_t x1, std::int32_t y1,
         ++observed.disagreements;
 }
 
-// The run's circumcircle tests, as the literal transcription makes them; the
+// The run's circumcircle tests, as the reference method makes them; the
 // engine makes the same ones, which the differential tests hold it to.
 Robustness Examine(const Points& points)
 {
     observed = {};
-    Literal::Observer = &Observe;
-    RunLiteral(points);
-    Literal::Observer = nullptr;
+    Reference::Observer = &Observe;
+    RunReference(points);
+    Reference::Observer = nullptr;
     return observed;
 }
 

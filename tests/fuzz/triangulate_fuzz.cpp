@@ -1,5 +1,5 @@
 // Feeds point sets decoded from the fuzzer's bytes to Triangulate, checks the
-// result's corners and holds it to the literal transcription.
+// result's corners and holds it to the reference method.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!fault.empty())
             Fail("bad result", fault, points);
     }
-    const std::string difference = EngineTest::FirstDifference(engine, EngineTest::RunLiteral(points));
+    const std::string difference = EngineTest::FirstDifference(engine, EngineTest::RunReference(points));
     if (!difference.empty())
-        Fail("differs from the literal method", difference, points);
+        Fail("differs from the reference method", difference, points);
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "literal_method.h"
+#include "reference_method.h"
 
 namespace EngineTest {
 
@@ -84,43 +84,43 @@ Outcome RunEngine(const Points& points)
     return out;
 }
 
-Outcome RunLiteral(const Points& points)
+Outcome RunReference(const Points& points)
 {
-    LoadInto(Literal::PointTable, points);
+    LoadInto(Reference::PointTable, points);
     const int n = static_cast<int>(points.size());
-    MarkSuperSlots(Literal::PointTable, n);
-    Literal::CoincidentCount = 0;
-    const int count = Literal::Triangulate(static_cast<std::int16_t>(n));
-    Outcome out = Collect(count, n, Literal::PointTable, Literal::TriangleTable);
-    out.messages = Literal::CoincidentCount;
+    MarkSuperSlots(Reference::PointTable, n);
+    Reference::CoincidentCount = 0;
+    const int count = Reference::Triangulate(static_cast<std::int16_t>(n));
+    Outcome out = Collect(count, n, Reference::PointTable, Reference::TriangleTable);
+    out.messages = Reference::CoincidentCount;
     return out;
 }
 
-std::string FirstDifference(const Outcome& engine, const Outcome& literal)
+std::string FirstDifference(const Outcome& engine, const Outcome& reference)
 {
     std::ostringstream s;
-    if (engine.count != literal.count) {
-        s << "count " << engine.count << " vs " << literal.count;
+    if (engine.count != reference.count) {
+        s << "count " << engine.count << " vs " << reference.count;
         return s.str();
     }
     for (std::size_t t = 0; t < engine.triangles.size(); ++t) {
         const auto& a = engine.triangles[t];
-        const auto& b = literal.triangles[t];
+        const auto& b = reference.triangles[t];
         if (a.V1 != b.V1 || a.V2 != b.V2 || a.V3 != b.V3) {
             s << "triangle " << t + 1 << ' ' << Show(a) << " vs " << Show(b);
             return s.str();
         }
     }
     for (int k = 0; k < 3; ++k) {
-        if (engine.super[k].X != literal.super[k].X || engine.super[k].Y != literal.super[k].Y) {
+        if (engine.super[k].X != reference.super[k].X || engine.super[k].Y != reference.super[k].Y) {
             s << "super-triangle corner " << k + 1 << " (" << engine.super[k].X << ", "
-              << engine.super[k].Y << ") vs (" << literal.super[k].X << ", "
-              << literal.super[k].Y << ')';
+              << engine.super[k].Y << ") vs (" << reference.super[k].X << ", "
+              << reference.super[k].Y << ')';
             return s.str();
         }
     }
-    if (engine.messages != literal.messages) {
-        s << "messages " << engine.messages << " vs " << literal.messages;
+    if (engine.messages != reference.messages) {
+        s << "messages " << engine.messages << " vs " << reference.messages;
         return s.str();
     }
     return {};

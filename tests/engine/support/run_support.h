@@ -7,7 +7,7 @@
 #include "module1.h"
 
 // Loading points into the tables, recording messages, and the outcome of one
-// triangulation by the engine or by the literal transcription.
+// triangulation by the engine or by the reference method.
 namespace EngineTest {
 
 using Points = std::vector<Module1::PointRec>;
@@ -46,10 +46,10 @@ struct Outcome {
 // Runs the engine on the points, recording its messages.
 Outcome RunEngine(const Points& points);
 
-// Runs the literal transcription on the points in its own tables.
-Outcome RunLiteral(const Points& points);
+// Runs the reference method on the points in its own tables.
+Outcome RunReference(const Points& points);
 
 // Empty when both are the same; otherwise says where they part.
-std::string FirstDifference(const Outcome& engine, const Outcome& literal);
+std::string FirstDifference(const Outcome& engine, const Outcome& reference);
 
 }  // namespace EngineTest

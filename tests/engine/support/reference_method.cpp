@@ -1,8 +1,8 @@
-#include "literal_method.h"
+#include "reference_method.h"
 
 #include <cmath>
 
-namespace Literal {
+namespace Reference {
 
 using Module1::PointRec;
 using Module1::TriRec;
@@ -231,4 +231,4 @@ std::int16_t Triangulate(std::int16_t PointCount)
     return static_cast<std::int16_t>(TriCount);
 }
 
-}  // namespace Literal
+}  // namespace Reference

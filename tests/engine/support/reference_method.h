@@ -4,11 +4,11 @@
 
 #include "module1.h"
 
-// A straight transcription of the circumcircle test and the triangulation,
+// A plain from-scratch computation of the circumcircle test and the triangulation,
 // step for step and with its own tables, that the engine is checked against.
 // Only the capacity guards follow the engine: a table index that would leave
 // its bounds ends the run with CapacityFailure.
-namespace Literal {
+namespace Reference {
 
 extern Module1::PointRec PointTable[Module1::PointTableLast + 1];
 extern Module1::TriRec TriangleTable[Module1::TriangleTableLast + 1];
@@ -34,4 +34,4 @@ bool INCIRCUM(std::int32_t xp, std::int32_t yp,
 
 std::int16_t Triangulate(std::int16_t PointCount);
 
-}  // namespace Literal
+}  // namespace Reference
