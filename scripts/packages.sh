@@ -6,6 +6,7 @@ run_packages=(
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
+    qt6-base-private-dev
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64
     desktop-file-utils
