@@ -9,7 +9,7 @@ test_packages=(
     qt6-base-private-dev
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64
-    desktop-file-utils
+    desktop-file-utils appstream
 )
 # what scripts/screenshot.sh adds to run the program on a virtual display
 screenshot_packages=(
