@@ -1,28 +1,18 @@
 #include "iconpicture.h"
 
-#include <QAccessibleWidget>
+#include "accessiblerole.h"
+
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
 namespace {
-
 constexpr int FocusMargin = 2;
-
-// A screen reader meets the picture as an image, under its accessible name.
-QAccessibleInterface* PictureAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("IconPicture") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
 }
-
-}  // namespace
 
 IconPicture::IconPicture(const QPixmap& picture, QWidget* parent)
     : QWidget(parent), picture(picture)
 {
-    static const bool accessible = (QAccessible::installFactory(PictureAccessible), true);
-    Q_UNUSED(accessible);
+    Platform::SetAccessibleRole("IconPicture", QAccessible::Graphic);
     setFocusPolicy(Qt::TabFocus);
 }
 

@@ -3,11 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessiblerole.h"
 #include "twips.h"
 
 Picture1::Picture1(QWidget* parent)
     : QFrame(parent)
 {
+    Platform::SetAccessibleRole("Picture1", QAccessible::Canvas);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -343,6 +343,7 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(Heard(lblTris), QString());
     QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
     QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("Click to add a point"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Canvas);
 
     AccessibilityEvents heard;
     click(150, 150);
