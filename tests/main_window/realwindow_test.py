@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs the program on the X display and session bus it is given, as a user
 with a screen reader would: three pointer presses into the drawing area, then
-Alt+A for About. Checks what the reader reads and hears through the
+Alt+A for About, Alt+S for System Info. Checks what the reader reads and hears through the
 accessibility bus, and the titles the window manager is given.
 
 Usage (as the tests run it):
@@ -10,6 +10,7 @@ Usage (as the tests run it):
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -83,6 +84,8 @@ def parts(node):
 
 def main():
     program = sys.argv[1]
+    # the program runs with a search path of no programs
+    tools = tempfile.mkdtemp()
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     app_process = None
     try:
@@ -96,6 +99,7 @@ def main():
 
         env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
+        env["PATH"] = tools
         app_process = subprocess.Popen([program], env=env)
         main_window = window("Triangulate")
         app = wait_for("the program on the accessibility bus", lambda: application("Triangulate"))
@@ -137,11 +141,23 @@ def main():
             ("push button", "System Info..."),
             ("push button", "OK"),
         ])
+
+        # with no system-information tool on the program's path, System Info says so in a box
+        run("xdotool", "key", "--window", about_window, "alt+s")
+        box = wait_for("the message box", lambda: next(
+            (w for w in run("xdotool", "search", "--onlyvisible", "--name", "^Triangulate$").split()
+             if w != main_window), None))
+        check("message box title bar", title_bar(box), "Triangulate")
+        alert = wait_for("the message box on the accessibility bus", lambda: next(
+            (p for p in parts(app) if any(q.name == "System Information Is Unavailable At This Time"
+                                          for q in parts(p))), None))
+        check("message box name", alert.name, "Triangulate")
     finally:
         for process in (app_process, bus):
             if process is not None:
                 process.terminate()
                 process.wait(timeout=TIMEOUT)
+        os.rmdir(tools)
 
     print(f"{len(failures)} failed" if failures else "all as a reader should hear them")
     return 1 if failures else 0
