@@ -31,11 +31,7 @@ constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialo
 
 QLabel* NewLabel(const char* name, const QString& text, const QRect& geometry, bool black, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = Platform::NewLabel(parent, name, geometry, text);
     Platform::FitCaptions({{label, text}});
     if (black) {
         QPalette palette = label->palette();

@@ -22,17 +22,6 @@ namespace {
 constexpr int ClientWidth = 7035;
 constexpr int ClientHeight = 5685;
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry)
-{
-    // its caption is what a screen reader reads, and the label tells it of each change
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    return label;
-}
-
 // True when two of the points entered so far lie at one place.
 bool HasRepeatedPoints(int pointCount)
 {
@@ -110,10 +99,10 @@ Form1::Form1(QWidget* parent)
     picture1->setGeometry(Platform::TwipsRect(120, 600, 6735, 4935));
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
 
-    Label1 = AddLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375));
-    Label1->setText(tr("Click The Pic Box to add points"));
-    lblTris = AddLabel(client, "lblTris", Platform::TwipsRect(2040, 120, 1935, 375));
-    lblPoints = AddLabel(client, "lblPoints", Platform::TwipsRect(120, 120, 1455, 375));
+    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375),
+                                tr("Click The Pic Box to add points"));
+    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(2040, 120, 1935, 375));
+    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(120, 120, 1455, 375));
     Platform::FitCaptions({
         {Label1, Label1->text()},
         {lblTris, QStringLiteral("Triangles: %1").arg(Module1::TriangleTableLast)},

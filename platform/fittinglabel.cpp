@@ -21,6 +21,16 @@ bool AllFit(const QFont& font, std::initializer_list<std::pair<QLabel*, QString>
 
 }  // namespace
 
+QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
 void FitCaptions(std::initializer_list<std::pair<QLabel*, QString>> captions)
 {
     if (captions.size() == 0)
