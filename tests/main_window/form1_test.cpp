@@ -94,8 +94,8 @@ private slots:
     void everyButtonAddsPoint_data();
     void everyButtonAddsPoint();
     void fractionalPositionRoundsHalfToEven();
-    void borderPressesAddNothing_data();
-    void borderPressesAddNothing();
+    void pressesAddOnlyInsideTheWhiteArea_data();
+    void pressesAddOnlyInsideTheWhiteArea();
     void readerHearsWhatTheLabelsShow();
     void menusKeepTheirNames();
     void pointsOnOneLineLeaveSurfaceBlank();
@@ -296,7 +296,7 @@ void Form1Test::fractionalPositionRoundsHalfToEven()
     QCOMPARE(Module1::PointTable[1].Y, 172);
 }
 
-void Form1Test::borderPressesAddNothing_data()
+void Form1Test::pressesAddOnlyInsideTheWhiteArea_data()
 {
     // the white area is pixels 2..446 by 2..326 of the widget, inside a border two pixels wide
     QTest::addColumn<QPoint>("pixel");
@@ -315,7 +315,7 @@ void Form1Test::borderPressesAddNothing_data()
     QTest::newRow("bottom right corner") << QPoint(447, 327) << false << QPoint();
 }
 
-void Form1Test::borderPressesAddNothing()
+void Form1Test::pressesAddOnlyInsideTheWhiteArea()
 {
     QFETCH(QPoint, pixel);
     QFETCH(bool, adds);
@@ -477,6 +477,7 @@ void Form1Test::overflowingTriangulationIsRefused()
     catcher->messages.clear();
 
     const QString trisCaption = tris();
+    const QString description = Heard(picture, QAccessible::Description);
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage imageBefore = surfaceImage();
 
@@ -489,6 +490,7 @@ void Form1Test::overflowingTriangulationIsRefused()
     QCOMPARE(form->nextPoint(), std::int16_t{19});
     QCOMPARE(points(), QStringLiteral("Points: 18"));
     QCOMPARE(tris(), trisCaption);
+    QCOMPARE(Heard(picture, QAccessible::Description), description);
     QVERIFY(SamePoints(pointsBefore));
     QCOMPARE(surfaceImage(), imageBefore);
 }
