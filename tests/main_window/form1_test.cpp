@@ -322,7 +322,7 @@ void Form1Test::pressesAddOnlyInsideTheWhiteArea()
     QFETCH(QPoint, twips);
     QCOMPARE(picture->size(), QSize(449, 329));
     QTest::mouseClick(picture, Qt::LeftButton, {}, pixel);
-    QCOMPARE(form->nextPoint(), std::int16_t{adds ? 2 : 1});
+    QCOMPARE(form->nextPoint(), static_cast<std::int16_t>(adds ? 2 : 1));
     QCOMPARE(points(), adds ? QStringLiteral("Points: 1") : QString());
     if (adds) {
         QCOMPARE(Module1::PointTable[1].X, twips.x());
