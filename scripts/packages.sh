@@ -9,7 +9,8 @@ test_packages=(
     qt6-base-private-dev
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64
-    desktop-file-utils appstream
+    desktop-file-utils
+    appstream
     xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 )
 # what scripts/screenshot.sh adds to run the program on a virtual display
