@@ -1,18 +1,18 @@
 #include "frmabout.h"
 
 #include "codepage.h"
+#include "fittinglabel.h"
 #include "iconpicture.h"
 #include "showmessage.h"
 #include "systemservices.h"
 #include "twips.h"
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -29,30 +29,10 @@ constexpr int Left = 2340, Top = 1935, Width = 5730, Height = 2850;
 constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                                         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// Captions that do not fit their labels' widths are set, together, in a smaller size until all do.
-void FitToWidth(std::initializer_list<QLabel*> labels)
-{
-    constexpr qreal SmallestPointSize = 6.0;
-    QFont font = (*labels.begin())->font();
-    const auto tooWide = [&] {
-        const QFontMetricsF metrics(font);
-        return std::any_of(labels.begin(), labels.end(),
-                           [&](const QLabel* label) { return metrics.horizontalAdvance(label->text()) > label->width(); });
-    };
-    while (font.pointSizeF() > SmallestPointSize && tooWide())
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    for (QLabel* label : labels)
-        label->setFont(font);
-}
-
 QLabel* NewLabel(const char* name, const QString& text, const QRect& geometry, bool black, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FitToWidth({label});
+    QLabel* label = Platform::NewLabel(parent, name, geometry, text);
+    Platform::FitCaptions({{label, text}});
     if (black) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
@@ -61,18 +41,11 @@ QLabel* NewLabel(const char* name, const QString& text, const QRect& geometry, b
     return label;
 }
 
-// One stroke of the separator: a filled strip from x1 to x2 twips at y twips.
-QWidget* NewLine(const char* name, int x1, int x2, int y, int pixels, const QColor& colour, QWidget* parent)
+// One stroke of the separator: a strip from x1 to x2 twips at y twips, so many pixels high.
+frmAbout::LineStroke NewLine(int x1, int x2, int y, int pixels, const QColor& colour)
 {
-    auto* line = new QWidget(parent);
-    line->setObjectName(QLatin1String(name));
     const int left = Platform::TwipsToPixels(x1);
-    line->setGeometry(left, Platform::TwipsToPixels(y), Platform::TwipsToPixels(x2) - left, pixels);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    line->setAutoFillBackground(true);
-    return line;
+    return {QRect(left, Platform::TwipsToPixels(y), Platform::TwipsToPixels(x2) - left, pixels), colour};
 }
 
 QPushButton* NewButton(const char* name, const QString& text, const QRect& geometry, QWidget* parent)
@@ -99,6 +72,7 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
 
     picIcon = new IconPicture(QPixmap(QStringLiteral(":/icons/triangulate-32.png")), this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setAccessibleName(QStringLiteral("Triangulate icon"));
     picIcon->setGeometry(QRect(Platform::TwipsRect(240, 240, 0, 0).topLeft(), picIcon->sizeHint()));
 
     lblTitle = NewLabel("lblTitle", QStringLiteral("Delaunay Triangulation"), Platform::TwipsRect(1050, 240, 3885, 480),
@@ -110,11 +84,11 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
                               Platform::TwipsRect(1050, 1200, 3885, 330), true, this);
     Label1 = NewLabel("Label1", QStringLiteral("Written in C++ by the Triangulate developers."),
                       Platform::TwipsRect(1050, 1560, 3885, 330), true, this);
-    FitToWidth({lblDescription, Label1});
+    Platform::FitCaptions({{lblDescription, lblDescription->text()}, {Label1, Label1->text()}});
 
     // an etched groove: the grey stroke lies over the top half of the white one
-    Line1[0] = NewLine("Line1_0", 120, 5669, 2040, 2, QColor(255, 255, 255), this);
-    Line1[1] = NewLine("Line1_1", 90, 5654, 2040, 1, QColor(128, 128, 128), this);
+    Line1[0] = NewLine(120, 5669, 2040, 2, QColor(255, 255, 255));
+    Line1[1] = NewLine(90, 5654, 2040, 1, QColor(128, 128, 128));
 
     cmdSysInfo = NewButton("cmdSysInfo", QStringLiteral("&System Info..."), Platform::TwipsRect(1080, 2280, 1245, 345),
                            this);
@@ -131,6 +105,15 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
 void frmAbout::reject()
 {
     cmdOK->click();
+}
+
+void frmAbout::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // painted, not made of widgets, so a screen reader meets no empty controls
+    QPainter painter(this);
+    for (const LineStroke& stroke : Line1)
+        painter.fillRect(stroke.strip, stroke.colour);
 }
 
 void frmAbout::showEvent(QShowEvent* event)

@@ -3,7 +3,9 @@
 #include "launcher.h"
 #include "registry.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -33,7 +35,14 @@ public:
     // Esc and the close box press OK.
     void reject() override;
 
+    // One stroke of a line: the pixels it fills and their colour.
+    struct LineStroke {
+        QRect strip;
+        QColor colour;
+    };
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -47,7 +56,8 @@ private:
     QLabel* lblVersion = nullptr;
     QLabel* lblDescription = nullptr;
     QLabel* Label1 = nullptr;
-    QWidget* Line1[2] = {};
+    // the separator's two strokes, member 0 painted first
+    LineStroke Line1[2];
     QPushButton* cmdSysInfo = nullptr;
     QPushButton* cmdOK = nullptr;
 };

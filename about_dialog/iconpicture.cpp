@@ -1,5 +1,7 @@
 #include "iconpicture.h"
 
+#include "accessiblerole.h"
+
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -10,6 +12,7 @@ constexpr int FocusMargin = 2;
 IconPicture::IconPicture(const QPixmap& picture, QWidget* parent)
     : QWidget(parent), picture(picture)
 {
+    Platform::SetAccessibleRole("IconPicture", QAccessible::Graphic);
     setFocusPolicy(Qt::TabFocus);
 }
 

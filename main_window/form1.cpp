@@ -2,15 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <algorithm>
-#include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 
+#include "fittinglabel.h"
 #include "frmabout.h"
 #include "module1.h"
 #include "picture1.h"
@@ -23,32 +22,21 @@ namespace {
 constexpr int ClientWidth = 7035;
 constexpr int ClientHeight = 5685;
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& accessibleName, const QRect& geometry)
+// True when two of the points entered so far lie at one place.
+bool HasRepeatedPoints(int pointCount)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAccessibleName(accessibleName);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    return label;
+    std::set<std::pair<std::int32_t, std::int32_t>> seen;
+    for (int slot = 1; slot <= pointCount; ++slot) {
+        const Module1::PointRec& p = Module1::PointTable[slot];
+        if (!seen.insert({p.X, p.Y}).second)
+            return true;
+    }
+    return false;
 }
 
-// The labels' font, made smaller where the longest caption each must show
-// would not fit its designed width.
-QFont FittingFont(const QFont& font, const std::initializer_list<std::pair<const QLabel*, QString>>& captions)
+QString DrawingAreaAction()
 {
-    const QFontMetricsF metrics(font);
-    double scale = 1.0;
-    for (const auto& [label, caption] : captions)
-        scale = std::min(scale, label->contentsRect().width() / metrics.horizontalAdvance(caption));
-    if (scale >= 1.0)
-        return font;
-    QFont smaller = font;
-    if (font.pointSizeF() > 0)
-        smaller.setPointSizeF(std::floor(font.pointSizeF() * scale * 4) / 4);
-    else
-        smaller.setPixelSize(static_cast<int>(font.pixelSize() * scale));
-    return smaller;
+    return Form1::tr("Click to add a point");
 }
 
 QIcon ProgramIcon()
@@ -97,7 +85,7 @@ Form1::Form1(QWidget* parent)
     mnuabout = menuBar()->addAction(tr("&About"));
     mnuabout->setObjectName(QStringLiteral("mnuabout"));
     connect(mnuexit, &QAction::triggered, this, &Form1::mnuexit_Click);
-    connect(mnuabout, &QAction::triggered, this, &Form1::showAbout);
+    connect(mnuabout, &QAction::triggered, this, &Form1::mnuabout_Click);
 
     // controls keep these places whatever size the window takes
     auto* client = new QWidget(this);
@@ -107,28 +95,26 @@ Form1::Form1(QWidget* parent)
     picture1 = new Picture1(client);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setAccessibleName(tr("Drawing area"));
-    picture1->setAccessibleDescription(tr("Click to add a point"));
+    picture1->setAccessibleDescription(DrawingAreaAction());
     picture1->setGeometry(Platform::TwipsRect(120, 600, 6735, 4935));
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
 
-    label1 = AddLabel(client, "Label1", tr("Instructions"), Platform::TwipsRect(4200, 120, 2655, 375));
-    label1->setText(tr("Click The Pic Box to add points"));
-    lblTris = AddLabel(client, "lblTris", tr("Triangles"), Platform::TwipsRect(2040, 120, 1935, 375));
-    lblPoints = AddLabel(client, "lblPoints", tr("Points"), Platform::TwipsRect(120, 120, 1455, 375));
-    const QFont font = FittingFont(label1->font(), {
-        {label1, label1->text()},
+    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375),
+                                tr("Click The Pic Box to add points"));
+    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(2040, 120, 1935, 375));
+    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(120, 120, 1455, 375));
+    Platform::FitCaptions({
+        {Label1, Label1->text()},
         {lblTris, QStringLiteral("Triangles: %1").arg(Module1::TriangleTableLast)},
         {lblPoints, QStringLiteral("Points: %1").arg(Module1::MaxPoints)},
     });
-    for (QLabel* label : {label1, lblTris, lblPoints})
-        label->setFont(font);
 
     resize(Platform::TwipsToPixels(ClientWidth),
            Platform::TwipsToPixels(ClientHeight) + menuBar()->sizeHint().height());
     picture1->setFocus();
 }
 
-void Form1::showAbout()
+void Form1::mnuabout_Click()
 {
     // owned by the main window, so it stays off the taskbar and goes when the program ends
     if (!about)
@@ -151,14 +137,21 @@ void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mod
     }
     switch (outcome) {
     case PressOutcome::Added:
+        // what the labels now say, for whoever reads the drawing area rather than sees it
+        picture1->setAccessibleDescription(
+            tr("%1. %2, %3").arg(DrawingAreaAction(), lblPoints->text(), lblTris->text()));
         break;
     case PressOutcome::TableFull:
         Platform::ShowMessage(tr("A drawing holds at most %1 points; the point was not added.")
                                   .arg(Module1::MaxPoints));
         break;
     case PressOutcome::TooManyTriangles:
-        Platform::ShowMessage(tr("These points need more triangles than a drawing can hold; "
-                                 "the point was not added."));
+        if (HasRepeatedPoints(NextPoint - 1))
+            Platform::ShowMessage(tr("Points entered more than once at the same place multiply the triangles; "
+                                     "the drawing can hold no more, so the point was not added."));
+        else
+            Platform::ShowMessage(tr("These points need more triangles than a drawing can hold; "
+                                     "the point was not added."));
         break;
     }
 }

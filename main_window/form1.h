@@ -21,15 +21,13 @@ public:
     // The PointTable slot that receives the next point.
     std::int16_t nextPoint() const { return NextPoint; }
 
-public slots:
-    void showAbout();
-
 private:
     void Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
     void mnuexit_Click();
+    void mnuabout_Click();
 
     Picture1* picture1 = nullptr;
-    QLabel* label1 = nullptr;
+    QLabel* Label1 = nullptr;
     QLabel* lblTris = nullptr;
     QLabel* lblPoints = nullptr;
     QMenu* mnufile = nullptr;

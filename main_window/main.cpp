@@ -9,7 +9,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Triangulate"));
+    // captions the message boxes; a display name would also be appended to every window title
+    QApplication::setApplicationName(QStringLiteral("Triangulate"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.triangulate.Triangulate"));
     Module1::ShowMessage = [](const std::string& text) { Platform::ShowMessage(QString::fromStdString(text)); };
     // the host's registry, with its system-information tool, is read once at start-up

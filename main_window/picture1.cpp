@@ -3,11 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessiblerole.h"
 #include "twips.h"
 
 Picture1::Picture1(QWidget* parent)
     : QFrame(parent)
 {
+    Platform::SetAccessibleRole("Picture1", QAccessible::Canvas);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,8 +56,10 @@ void Picture1::paintEvent(QPaintEvent* event)
 void Picture1::mousePressEvent(QMouseEvent* event)
 {
     const QPointF inside = event->position() - contentsRect().topLeft();
-    // a press on the border is not a press on the surface
-    if (!QRectF(QPointF(0, 0), contentsRect().size()).contains(inside)) {
+    // a press on the border is not a press on the surface: the white area is
+    // half-open, its right and bottom edges belong to the border
+    const QSizeF white = contentsRect().size();
+    if (!(inside.x() >= 0 && inside.x() < white.width() && inside.y() >= 0 && inside.y() < white.height())) {
         QFrame::mousePressEvent(event);
         return;
     }

@@ -6,9 +6,12 @@ run_packages=(
 test_packages=(
     "${run_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
+    qt6-base-private-dev
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64
     desktop-file-utils
+    appstream
+    xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 )
 # what scripts/screenshot.sh adds to run the program on a virtual display
 screenshot_packages=(

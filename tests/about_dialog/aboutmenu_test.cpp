@@ -15,7 +15,7 @@ private slots:
     void cleanup();
     void aboutTwiceLeavesOneDialog();
     void pressesOnSurfaceStillAddPoints();
-    void exitClosesMainWindowAndDialog();
+    void fileExitClosesEveryWindow();
 
 private:
     frmAbout* chooseAbout();
@@ -78,7 +78,7 @@ void AboutMenuTest::pressesOnSurfaceStillAddPoints()
     QVERIFY(about->isVisible());
 }
 
-void AboutMenuTest::exitClosesMainWindowAndDialog()
+void AboutMenuTest::fileExitClosesEveryWindow()
 {
     frmAbout* about = chooseAbout();
     QVERIFY(about);

@@ -5,6 +5,7 @@
 #include "recordinglauncher.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -92,6 +93,7 @@ private slots:
     void systemInfoLeavesDialogOpen();
     void separatorReadsAsOneEtchedLine();
     void iconShowsSixteenColourPictureAndFocus();
+    void readerMeetsEveryPartByName();
 };
 
 void FrmAboutTest::shouldLayOutControlsInTwips_data()
@@ -308,6 +310,39 @@ void FrmAboutTest::iconShowsSixteenColourPictureAndFocus()
     opened.Press(Qt::Key_Tab);
     QCOMPARE(opened.FocusName(), QStringLiteral("picIcon"));
     QVERIFY(!SamePixels(picIcon->grab().toImage(), unfocused));
+}
+
+void FrmAboutTest::readerMeetsEveryPartByName()
+{
+    Opened opened;
+    QVERIFY(opened.Show());
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(opened.about.get());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("About Triangulation"));
+
+    // the separator is painted, so it leaves no unnamed parts in the tree
+    QStringList parts;
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface* part = dialog->child(i);
+        const QString name = part->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(part->object()->objectName()));
+        parts << part->object()->objectName() + QLatin1Char(' ') + QString::number(part->role()) + QLatin1Char(' ')
+                + name + (part->state().focusable ? QStringLiteral(", focusable") : QString());
+    }
+    const auto part = [](const char* name, QAccessible::Role role, const char* text, bool focusable = false) {
+        return QLatin1String(name) + QLatin1Char(' ') + QString::number(role) + QLatin1Char(' ')
+            + QString::fromUtf8(text) + (focusable ? QStringLiteral(", focusable") : QString());
+    };
+    QCOMPARE(parts, (QStringList{
+                        part("picIcon", QAccessible::Graphic, "Triangulate icon", true),
+                        part("lblTitle", QAccessible::StaticText, "Delaunay Triangulation"),
+                        part("lblVersion", QAccessible::StaticText, "Version: Non-Constrained"),
+                        part("lblDescription", QAccessible::StaticText,
+                             "Triangulation by Bowyer\u2013Watson incremental insertion."),
+                        part("Label1", QAccessible::StaticText, "Written in C++ by the Triangulate developers."),
+                        part("cmdSysInfo", QAccessible::Button, "System Info...", true),
+                        part("cmdOK", QAccessible::Button, "OK", true),
+                    }));
 }
 
 QTEST_MAIN(FrmAboutTest)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "accessibilityevents.h"
 #include "form1.h"
 #include "messagecatcher.h"
 #include "module1.h"
@@ -93,7 +94,10 @@ private slots:
     void everyButtonAddsPoint_data();
     void everyButtonAddsPoint();
     void fractionalPositionRoundsHalfToEven();
-    void pressOnBorderAddsNothing();
+    void pressesAddOnlyInsideTheWhiteArea_data();
+    void pressesAddOnlyInsideTheWhiteArea();
+    void readerHearsWhatTheLabelsShow();
+    void menusKeepTheirNames();
     void pointsOnOneLineLeaveSurfaceBlank();
     void coincidentPointsShowOneMessagePerPress();
     void doubleClickEntersPointTwice();
@@ -119,7 +123,7 @@ void Form1Test::initTestCase()
 {
     // the expected pixels below are for 15 twips a pixel
     QCOMPARE(Platform::TwipsPerPixel(), 15.0);
-    QApplication::setApplicationDisplayName(QStringLiteral("Triangulate"));
+    QApplication::setApplicationName(QStringLiteral("Triangulate"));
     Module1::ShowMessage = [](const std::string& text) { Platform::ShowMessage(QString::fromStdString(text)); };
 }
 
@@ -169,7 +173,6 @@ void Form1Test::layoutFollowsTwips()
         QVERIFY2(w, name);
         QCOMPARE(w->parentWidget(), client);
         QCOMPARE(w->geometry(), rect);
-        QVERIFY2(!w->accessibleName().isEmpty(), name);
     }
     QCOMPARE(picture->contentsRect(), QRect(2, 2, 445, 325));
 
@@ -293,12 +296,87 @@ void Form1Test::fractionalPositionRoundsHalfToEven()
     QCOMPARE(Module1::PointTable[1].Y, 172);
 }
 
-void Form1Test::pressOnBorderAddsNothing()
+void Form1Test::pressesAddOnlyInsideTheWhiteArea_data()
 {
-    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(1, 1));
-    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(picture->width() - 1, 50));
-    QCOMPARE(form->nextPoint(), std::int16_t{1});
-    QCOMPARE(points(), QString());
+    // the white area is pixels 2..446 by 2..326 of the widget, inside a border two pixels wide
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("adds");
+    QTest::addColumn<QPoint>("twips");
+    QTest::newRow("first pixel inside") << QPoint(2, 2) << true << QPoint(0, 0);
+    QTest::newRow("last pixel inside") << QPoint(446, 326) << true << QPoint(6660, 4860);
+    QTest::newRow("left border, inner") << QPoint(1, 100) << false << QPoint();
+    QTest::newRow("left border, outer") << QPoint(0, 100) << false << QPoint();
+    QTest::newRow("top border, inner") << QPoint(100, 1) << false << QPoint();
+    QTest::newRow("top border, outer") << QPoint(100, 0) << false << QPoint();
+    QTest::newRow("right border, inner") << QPoint(447, 100) << false << QPoint();
+    QTest::newRow("right border, outer") << QPoint(448, 100) << false << QPoint();
+    QTest::newRow("bottom border, inner") << QPoint(100, 327) << false << QPoint();
+    QTest::newRow("bottom border, outer") << QPoint(100, 328) << false << QPoint();
+    QTest::newRow("bottom right corner") << QPoint(447, 327) << false << QPoint();
+}
+
+void Form1Test::pressesAddOnlyInsideTheWhiteArea()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, adds);
+    QFETCH(QPoint, twips);
+    QCOMPARE(picture->size(), QSize(449, 329));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, pixel);
+    QCOMPARE(form->nextPoint(), static_cast<std::int16_t>(adds ? 2 : 1));
+    QCOMPARE(points(), adds ? QStringLiteral("Points: 1") : QString());
+    if (adds) {
+        QCOMPARE(Module1::PointTable[1].X, twips.x());
+        QCOMPARE(Module1::PointTable[1].Y, twips.y());
+    } else {
+        const QString drawing = CheckDrawing(surfaceImage(), {}, 0);
+        QVERIFY2(drawing.isEmpty(), qPrintable(drawing));
+    }
+}
+
+void Form1Test::readerHearsWhatTheLabelsShow()
+{
+    auto* lblPoints = form->findChild<QLabel*>("lblPoints");
+    auto* lblTris = form->findChild<QLabel*>("lblTris");
+    QCOMPARE(Heard(form->findChild<QLabel*>("Label1")), QStringLiteral("Click The Pic Box to add points"));
+    // blank labels say nothing, as they show nothing
+    QCOMPARE(Heard(lblPoints), QString());
+    QCOMPARE(Heard(lblTris), QString());
+    QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("Click to add a point"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Canvas);
+
+    AccessibilityEvents heard;
+    click(150, 150);
+    click(300, 150);
+    click(225, 300);
+
+    QCOMPARE(Heard(lblPoints), QStringLiteral("Points: 3"));
+    QCOMPARE(Heard(lblTris), QStringLiteral("Triangles: 1"));
+    QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
+    QCOMPARE(Heard(picture, QAccessible::Description),
+             QStringLiteral("Click to add a point. Points: 3, Triangles: 1"));
+    // every change is announced as it happens, with the text it brings
+    QCOMPARE(heard.Announced(lblPoints, QAccessible::NameChanged),
+             (QStringList{"Points: 1", "Points: 2", "Points: 3"}));
+    QCOMPARE(heard.Announced(lblTris, QAccessible::NameChanged), (QStringList{"Triangles: 0", "Triangles: 1"}));
+    QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged),
+             (QStringList{"Click to add a point. Points: 1, Triangles: 0",
+                          "Click to add a point. Points: 2, Triangles: 0",
+                          "Click to add a point. Points: 3, Triangles: 1"}));
+    QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
+}
+
+void Form1Test::menusKeepTheirNames()
+{
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());
+    QVERIFY(bar);
+    QStringList names;
+    for (int i = 0; i < bar->childCount(); ++i)
+        names << bar->child(i)->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList{"File", "About"}));
+    QAccessibleInterface* file = bar->child(0);
+    QCOMPARE(file->childCount(), 1);
+    QCOMPARE(file->child(0)->child(0)->text(QAccessible::Name), QStringLiteral("Exit"));
 }
 
 void Form1Test::pointsOnOneLineLeaveSurfaceBlank()
@@ -399,16 +477,20 @@ void Form1Test::overflowingTriangulationIsRefused()
     catcher->messages.clear();
 
     const QString trisCaption = tris();
+    const QString description = Heard(picture, QAccessible::Description);
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage imageBefore = surfaceImage();
 
     click(150, 150);
-    QVERIFY(!catcher->messages.isEmpty());
-    QCOMPARE(catcher->messages.last(),
-             QStringLiteral("These points need more triangles than a drawing can hold; the point was not added."));
+    // the press's one coincidence, then the refusal, which names the repeated points as the cause
+    QCOMPARE(catcher->messages,
+             (QStringList{Module1::CoincidentMessage,
+                          QStringLiteral("Points entered more than once at the same place multiply the triangles; "
+                                         "the drawing can hold no more, so the point was not added.")}));
     QCOMPARE(form->nextPoint(), std::int16_t{19});
     QCOMPARE(points(), QStringLiteral("Points: 18"));
     QCOMPARE(tris(), trisCaption);
+    QCOMPARE(Heard(picture, QAccessible::Description), description);
     QVERIFY(SamePoints(pointsBefore));
     QCOMPARE(surfaceImage(), imageBefore);
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+// What a screen reader hears of an object through Qt's accessibility interfaces.
+inline QString Heard(QObject* object, QAccessible::Text text = QAccessible::Name)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(text) : QStringLiteral("<not accessible>");
+}
+
+// Switches accessibility on, as an assistive tool's arrival does, and keeps
+// every change Qt announces to it while this lives, with the text the tool
+// would read at that moment.
+class AccessibilityEvents {
+public:
+    struct Event {
+        QObject* object;
+        QAccessible::Event type;
+        QString text;
+    };
+
+    AccessibilityEvents()
+    {
+        current = this;
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(&AccessibilityEvents::Record);
+    }
+    ~AccessibilityEvents()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        current = nullptr;
+    }
+    AccessibilityEvents(const AccessibilityEvents&) = delete;
+    AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
+
+    // the texts announced for one object by events of one type, in order
+    QStringList Announced(const QObject* object, QAccessible::Event type) const
+    {
+        QStringList texts;
+        for (const Event& e : events)
+            if (e.object == object && e.type == type)
+                texts << e.text;
+        return texts;
+    }
+
+    QList<Event> events;
+
+private:
+    static void Record(QAccessibleEvent* event)
+    {
+        if (!current)
+            return;
+        const QAccessible::Text text =
+            event->type() == QAccessible::DescriptionChanged ? QAccessible::Description : QAccessible::Name;
+        current->events.append({event->object(), event->type(), Heard(event->object(), text)});
+    }
+
+    static inline AccessibilityEvents* current = nullptr;
+};
