@@ -27,6 +27,9 @@ public:
     void SetString(std::uint32_t root, std::string_view subKey, std::string_view name, std::string_view text,
                    bool terminated = true);
 
+    // How many keys are open and not yet closed.
+    int OpenKeys() const { return static_cast<int>(open.size()); }
+
 private:
     struct Value {
         std::uint32_t type;

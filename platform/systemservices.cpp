@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
-#include <set>
 
 #ifdef _WIN32
 #include "windowslauncher.h"
@@ -24,14 +23,11 @@ class SearchPathRegistry final : public Registry {
 public:
     bool OpenKey(std::uint32_t root, const std::string& subKey, std::uint32_t access, Handle& handle) override
     {
-        if (open.empty()) {
+        if (values.OpenKeys() == 0) {
             values = MemoryRegistry();
             AddSystemInformationTool(values);
         }
-        if (!values.OpenKey(root, subKey, access, handle))
-            return false;
-        open.insert(handle);
-        return true;
+        return values.OpenKey(root, subKey, access, handle);
     }
 
     bool QueryValue(Handle handle, const std::string& name, std::uint32_t& type, unsigned char* buffer,
@@ -40,15 +36,10 @@ public:
         return values.QueryValue(handle, name, type, buffer, size);
     }
 
-    void CloseKey(Handle handle) override
-    {
-        values.CloseKey(handle);
-        open.erase(handle);
-    }
+    void CloseKey(Handle handle) override { values.CloseKey(handle); }
 
 private:
     MemoryRegistry values;
-    std::set<Handle> open;
 };
 #endif
 

@@ -7,7 +7,7 @@ test_packages=(
     "${run_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
     clang libclang-rt-14-dev
-    g++-mingw-w64-x86-64
+    g++-mingw-w64-x86-64-posix googletest wine64
     desktop-file-utils
 )
 # what scripts/screenshot.sh adds to run the program on a virtual display

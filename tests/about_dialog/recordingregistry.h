@@ -2,7 +2,6 @@
 
 #include "memoryregistry.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,7 @@ public:
     bool OpenKey(std::uint32_t root, const std::string& subKey, std::uint32_t access, Handle& handle) override
     {
         requests.push_back({root, subKey, access});
-        if (!values.OpenKey(root, subKey, access, handle))
-            return false;
-        open.insert(handle);
-        return true;
+        return values.OpenKey(root, subKey, access, handle);
     }
 
     bool QueryValue(Handle handle, const std::string& name, std::uint32_t& type, unsigned char* buffer,
@@ -30,16 +26,10 @@ public:
         return values.QueryValue(handle, name, type, buffer, size);
     }
 
-    void CloseKey(Handle handle) override
-    {
-        values.CloseKey(handle);
-        open.erase(handle);
-    }
+    void CloseKey(Handle handle) override { values.CloseKey(handle); }
 
     // what the keys hold
     Platform::MemoryRegistry values;
     // every OpenKey call, in order, whether or not it succeeded
     std::vector<OpenRequest> requests;
-    // keys opened and not yet closed
-    std::set<Handle> open;
 };

@@ -164,7 +164,7 @@ void SysInfoTest::startSysInfoLaunchesOrSaysUnavailable()
         QCOMPARE(request.root, HkeyLocalMachine);
         QCOMPARE(request.access, Platform::KeyRead);
     }
-    QVERIFY(registry.open.empty());
+    QCOMPARE(registry.values.OpenKeys(), 0);
 }
 
 void SysInfoTest::getKeyValueReadsValueByType_data()
@@ -209,7 +209,7 @@ void SysInfoTest::getKeyValueReadsValueByType()
     QCOMPARE(about.GetKeyValue(HkeyLocalMachine, QStringLiteral("SOFTWARE\\Test"), QStringLiteral("Value"), KeyVal),
              std::optional<bool>(true));
     QCOMPARE(KeyVal, read);
-    QVERIFY(registry.open.empty());
+    QCOMPARE(registry.values.OpenKeys(), 0);
 }
 
 void SysInfoTest::getKeyValueWithoutBytesEndsWithoutResult()
@@ -222,7 +222,7 @@ void SysInfoTest::getKeyValueWithoutBytesEndsWithoutResult()
     QString KeyVal;
     QCOMPARE(about.GetKeyValue(HkeyLocalMachine, QStringLiteral("SOFTWARE\\Test"), QStringLiteral("Value"), KeyVal),
              std::nullopt);
-    QVERIFY(registry.open.empty());
+    QCOMPARE(registry.values.OpenKeys(), 0);
 }
 
 void SysInfoTest::getKeyValueClearsTextWhenNotFound_data()
@@ -250,7 +250,7 @@ void SysInfoTest::getKeyValueClearsTextWhenNotFound()
     QString KeyVal = QStringLiteral("old");
     QCOMPARE(about.GetKeyValue(HkeyLocalMachine, key, value, KeyVal), std::optional<bool>(false));
     QCOMPARE(KeyVal, QString());
-    QVERIFY(registry.open.empty());
+    QCOMPARE(registry.values.OpenKeys(), 0);
 }
 
 void SysInfoTest::codePageDecodesStoredBytesWhole_data()
