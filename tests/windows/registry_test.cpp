@@ -149,6 +149,29 @@ TEST_F(RegistryTest, keyIsOpenedForReadingOnly)
     registry.CloseKey(handle);
 }
 
+// Run under a Japanese locale (ctest's registry_test_932): the registry hands
+// strings over in the system's code page, two bytes to a Japanese character,
+// and the size it reports counts bytes.
+TEST_F(RegistryTest, japaneseCodePageTakesTwoBytesACharacter)
+{
+    ASSERT_EQ(GetACP(), 932u);
+    const std::wstring text = L"C:\\\u30c4\u30fc\u30eb\\msinfo32.exe";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyName.c_str(), 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExW(key, L"Japanese", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                             static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    DWORD type = 0;
+    Bytes bytes;
+    ASSERT_TRUE(Read(keyName, "Japanese", type, bytes));
+    EXPECT_EQ(type, DWORD(REG_SZ));
+    const Bytes shiftJis = {'C', ':', '\\', 0x83, 0x63, 0x81, 0x5B, 0x83, 0x8B, '\\', 'm', 's', 'i', 'n', 'f', 'o',
+                            '3', '2', '.', 'e', 'x', 'e', 0};
+    EXPECT_EQ(bytes, shiftJis);
+}
+
 TEST_F(RegistryTest, closedKeyReadsNoMore)
 {
     WindowsRegistry::Handle handle = 0;
