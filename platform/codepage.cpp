@@ -7,8 +7,8 @@ namespace Platform {
 
 QString CodePage::ToText(const char* bytes, qsizetype size) const
 {
-    if (name) {
-        QStringDecoder decoder(name);
+    if (!name.isEmpty()) {
+        QStringDecoder decoder(name.constData());
         return decoder.decode(QByteArrayView(bytes, size));
     }
 #ifdef _WIN32
@@ -20,8 +20,8 @@ QString CodePage::ToText(const char* bytes, qsizetype size) const
 
 std::string CodePage::FromText(const QString& text) const
 {
-    if (name) {
-        QStringEncoder encoder(name);
+    if (!name.isEmpty()) {
+        QStringEncoder encoder(name.constData());
         const QByteArray bytes = encoder.encode(text);
         return bytes.toStdString();
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <string>
+#include <utility>
 
 namespace Platform {
 
@@ -12,13 +14,14 @@ public:
     // per byte as in a single-byte code page, so characters outside it do not survive the trip.
     CodePage() = default;
     // A code page by a name Qt's converters know, such as "windows-932".
-    explicit CodePage(const char* name) : name(name) {}
+    explicit CodePage(QByteArray name) : name(std::move(name)) {}
 
     QString ToText(const char* bytes, qsizetype size) const;
     std::string FromText(const QString& text) const;
 
 private:
-    const char* name = nullptr;
+    // empty for the system's
+    QByteArray name;
 };
 
 }  // namespace Platform

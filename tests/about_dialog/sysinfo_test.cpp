@@ -270,7 +270,7 @@ void SysInfoTest::codePageDecodesStoredBytesWhole()
     QFETCH(QByteArray, codePage);
     QFETCH(QString, directory);
 
-    const Platform::CodePage page(codePage.constData());
+    const Platform::CodePage page(codePage);
     RecordingRegistry registry;
     registry.values.SetString(HkeyLocalMachine, LocationKey, "MSINFO", page.FromText(directory));
     RecordingLauncher launcher;
