@@ -63,8 +63,9 @@ frmAbout::frmAbout(QWidget* parent)
 {
 }
 
-frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, QWidget* parent)
-    : QDialog(parent, DialogFlags), registry(registry), launcher(launcher)
+frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, QWidget* parent,
+                   Platform::CodePage codePage)
+    : QDialog(parent, DialogFlags), registry(registry), launcher(launcher), codePage(codePage)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Triangulation"));
@@ -149,13 +150,13 @@ bool frmAbout::LaunchSysInfo()
     if (!found)
         return false;
     if (*found)
-        return launcher.Launch(Platform::ToCodePage(SysInfoPath));
+        return launcher.Launch(codePage.FromText(SysInfoPath));
 
     const std::optional<bool> located = GetKeyValue(Platform::HkeyLocalMachine, QString::fromLatin1(SysInfoLocationKey),
                                                     QString::fromLatin1(SysInfoLocationValue), SysInfoPath);
     if (!located || !*located)
         return false;
-    const std::string program = Platform::ToCodePage(SysInfoPath + QLatin1String(SysInfoProgram));
+    const std::string program = codePage.FromText(SysInfoPath + QLatin1String(SysInfoProgram));
     return launcher.FileExists(program) && launcher.Launch(program);
 }
 
@@ -164,7 +165,7 @@ std::optional<bool> frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& 
 {
     Platform::Registry::Handle hKey = 0;
     // read rights alone: asking to write too fails wherever the account may not change the key
-    if (!registry.OpenKey(KeyRoot, Platform::ToCodePage(KeyName), Platform::KeyRead, hKey)) {
+    if (!registry.OpenKey(KeyRoot, codePage.FromText(KeyName), Platform::KeyRead, hKey)) {
         KeyVal.clear();
         return false;
     }
@@ -172,7 +173,7 @@ std::optional<bool> frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& 
     std::array<unsigned char, 1024> buffer{};
     std::uint32_t KeyValSize = buffer.size();
     std::uint32_t KeyValType = 0;
-    if (!registry.QueryValue(hKey, Platform::ToCodePage(SubKeyRef), KeyValType, buffer.data(), KeyValSize)) {
+    if (!registry.QueryValue(hKey, codePage.FromText(SubKeyRef), KeyValType, buffer.data(), KeyValSize)) {
         KeyVal.clear();
         registry.CloseKey(hKey);
         return false;
@@ -183,11 +184,9 @@ std::optional<bool> frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& 
         return std::nullopt;
     }
 
-    // drop the terminating zero when the last stored character is one
-    const QString text = Platform::FromCodePage(reinterpret_cast<const char*>(buffer.data()), buffer.size());
-    const qsizetype stored = KeyValSize;
-    const bool terminated = stored <= text.size() && text.at(stored - 1).isNull();
-    const QString tmpVal = text.left(terminated ? stored - 1 : stored);
+    // the bytes stored, less a terminating zero, so a multi-byte code page decodes them whole
+    const qsizetype kept = buffer[KeyValSize - 1] == 0 ? KeyValSize - 1 : KeyValSize;
+    const QString tmpVal = codePage.ToText(reinterpret_cast<const char*>(buffer.data()), kept);
 
     switch (KeyValType) {
     case Platform::RegSz:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codepage.h"
 #include "launcher.h"
 #include "registry.h"
 
@@ -22,7 +23,9 @@ class frmAbout : public QDialog {
 public:
     // Reads the host's registry and starts programs on the host.
     explicit frmAbout(QWidget* parent = nullptr);
-    frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, QWidget* parent = nullptr);
+    // Reads registry and starts programs through launcher, their texts in codePage.
+    frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, QWidget* parent = nullptr,
+             Platform::CodePage codePage = {});
 
     // Starts the system-information tool found through the registry, or says it is unavailable.
     void StartSysInfo();
@@ -50,6 +53,7 @@ private:
 
     Platform::Registry& registry;
     Platform::Launcher& launcher;
+    const Platform::CodePage codePage;
 
     IconPicture* picIcon = nullptr;
     QLabel* lblTitle = nullptr;

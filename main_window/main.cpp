@@ -4,7 +4,6 @@
 #include "form1.h"
 #include "module1.h"
 #include "showmessage.h"
-#include "systemservices.h"
 
 int main(int argc, char* argv[])
 {
@@ -13,8 +12,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Triangulate"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.triangulate.Triangulate"));
     Module1::ShowMessage = [](const std::string& text) { Platform::ShowMessage(QString::fromStdString(text)); };
-    // the host's registry, with its system-information tool, is read once at start-up
-    Platform::SystemRegistry();
 
     Form1 window;
     window.show();

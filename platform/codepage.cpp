@@ -1,9 +1,16 @@
 #include "codepage.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 namespace Platform {
 
-QString FromCodePage(const char* bytes, qsizetype size)
+QString CodePage::ToText(const char* bytes, qsizetype size) const
 {
+    if (!name.isEmpty()) {
+        QStringDecoder decoder(name.constData());
+        return decoder.decode(QByteArrayView(bytes, size));
+    }
 #ifdef _WIN32
     return QString::fromLocal8Bit(bytes, size);
 #else
@@ -11,8 +18,13 @@ QString FromCodePage(const char* bytes, qsizetype size)
 #endif
 }
 
-std::string ToCodePage(const QString& text)
+std::string CodePage::FromText(const QString& text) const
 {
+    if (!name.isEmpty()) {
+        QStringEncoder encoder(name.constData());
+        const QByteArray bytes = encoder.encode(text);
+        return bytes.toStdString();
+    }
 #ifdef _WIN32
     return text.toLocal8Bit().toStdString();
 #else

@@ -35,7 +35,6 @@ bool MemoryRegistry::KeyExists(const KeyName& key) const
 
 bool MemoryRegistry::OpenKey(std::uint32_t root, const std::string& subKey, std::uint32_t access, Handle& handle)
 {
-    requests.push_back({root, subKey, access});
     if (access & ~KeyRead)
         return false;
     KeyName key{root, Folded(subKey)};

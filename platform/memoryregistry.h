@@ -15,12 +15,6 @@ namespace Platform {
 // only, as the machine's keys are to an ordinary account.
 class MemoryRegistry final : public Registry {
 public:
-    struct OpenRequest {
-        std::uint32_t root;
-        std::string subKey;
-        std::uint32_t access;
-    };
-
     bool OpenKey(std::uint32_t root, const std::string& subKey, std::uint32_t access, Handle& handle) override;
     bool QueryValue(Handle handle, const std::string& name, std::uint32_t& type, unsigned char* buffer,
                     std::uint32_t& size) override;
@@ -33,10 +27,8 @@ public:
     void SetString(std::uint32_t root, std::string_view subKey, std::string_view name, std::string_view text,
                    bool terminated = true);
 
-    // Keys opened and not yet closed.
-    int OpenHandles() const { return static_cast<int>(open.size()); }
-    // Every OpenKey call, in order, whether or not it succeeded.
-    const std::vector<OpenRequest>& OpenRequests() const { return requests; }
+    // How many keys are open and not yet closed.
+    int OpenKeys() const { return static_cast<int>(open.size()); }
 
 private:
     struct Value {
@@ -49,7 +41,6 @@ private:
 
     std::map<KeyName, std::map<std::string, Value>> keys;
     std::map<Handle, KeyName> open;
-    std::vector<OpenRequest> requests;
     Handle nextHandle = 1;
 };
 

@@ -1,5 +1,6 @@
 #include "processlauncher.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,10 +20,10 @@ QString FileName(const std::string& bytes)
 bool ProcessLauncher::Launch(const std::string& fileName)
 {
     const QString name = FileName(fileName);
-    if (name.isEmpty())
+    // a bare name would be looked up on the search path, a relative one in the current directory
+    if (!QDir::isAbsolutePath(name))
         return false;
-    // made absolute so that a bare name is not looked up on the search path
-    return QProcess::startDetached(QFileInfo(name).absoluteFilePath(), {});
+    return QProcess::startDetached(name, {});
 }
 
 bool ProcessLauncher::FileExists(const std::string& fileName)

@@ -12,11 +12,8 @@ constexpr std::uint32_t RegDword = 4;
 // Predefined root key, as its 32-bit handle value.
 constexpr std::uint32_t HkeyLocalMachine = 0x80000002u;
 
-// Access rights: reading values and enumerating, and the rights that change a key.
+// Access rights for reading a key's values and enumerating its sub-keys.
 constexpr std::uint32_t KeyRead = 0x20019u;
-constexpr std::uint32_t KeySetValue = 0x0002u;
-constexpr std::uint32_t KeyCreateSubKey = 0x0004u;
-constexpr std::uint32_t KeyCreateLink = 0x0020u;
 
 // The three registry operations used to read one value; texts are narrow,
 // in the system's code page.

@@ -10,15 +10,15 @@ namespace Platform {
 inline constexpr const char* SystemInformationKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 inline constexpr const char* SystemInformationValue = "PATH";
 
-// The host's registry: the real one on Windows; elsewhere an in-memory one,
-// made on first use, that records the host's system-information tool.
+// The host's registry: the real one on Windows; elsewhere one that records the
+// host's system-information tool, looked up afresh each time a key is opened.
 Registry& SystemRegistry();
 
 // The host's way of starting programs and testing files.
 Launcher& SystemLauncher();
 
 // Records in registry the full name of the first system-information program
-// found on the search path, if any.
+// found in the absolute directories of the search path, if any.
 void AddSystemInformationTool(MemoryRegistry& registry);
 
 }  // namespace Platform

@@ -7,9 +7,23 @@
 
 namespace Platform {
 
+namespace {
+
+// A drive with its root, or a network share: a name that needs no current directory or drive.
+bool IsAbsolute(const std::string& name)
+{
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (name.size() >= 3 && letter(name[0]) && name[1] == ':' && separator(name[2]))
+        return true;
+    return name.size() >= 2 && separator(name[0]) && separator(name[1]);
+}
+
+}  // namespace
+
 bool WindowsLauncher::Launch(const std::string& fileName)
 {
-    if (fileName.empty())
+    if (!IsAbsolute(fileName))
         return false;
     // the program is named outright; its command line only repeats the name, quoted, as its first argument
     const std::string quoted = '"' + fileName + '"';

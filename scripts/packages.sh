@@ -8,7 +8,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
     qt6-base-private-dev
     clang libclang-rt-14-dev
-    g++-mingw-w64-x86-64
+    g++-mingw-w64-x86-64-posix googletest wine64
     desktop-file-utils
     appstream
     xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi

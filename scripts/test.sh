@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the Windows cross-build of the platform layer,
+# Builds and runs every test: the Windows registry and launcher under Wine,
 # a short fuzzing run, the sanitizer build, then the whole suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,16 +10,19 @@ bash scripts/deps.sh "${test_packages[@]}"
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Windows sources of the platform layer, cross-compiled"
-mkdir -p build/mingw
-objects=()
-for source in platform/windows*.cpp platform/memoryregistry.cpp; do
-    object="build/mingw/$(basename "$source" .cpp).o"
-    x86_64-w64-mingw32-g++ -std=c++20 -Wall -Wextra -Werror -c "$source" -o "$object"
-    objects+=("$object")
-done
-# linking shows that every system call used resolves
-x86_64-w64-mingw32-g++ -shared -o build/mingw/platform-check.dll "${objects[@]}" -ladvapi32
+echo "== the Windows registry and launcher under Wine, and the Qt-dependent sources compiled for Windows"
+# a fresh Wine prefix each run, and no Wine process left behind, however the run ends
+wine_prefix="$PWD/build/windows/wineprefix"
+stop_wine() { WINEPREFIX="$wine_prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true; }
+trap stop_wine EXIT
+rm -rf "$wine_prefix"
+cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE=tests/windows/mingw-w64.cmake -DTRIANGULATE_GUI=OFF \
+    -DTRIANGULATE_QT_HEADERS="$(pkg-config --variable=includedir Qt6Core)"
+cmake --build build/windows -j "$jobs"
+ctest --test-dir build/windows --output-on-failure
+stop_wine
+trap - EXIT
 
 echo "== fuzzing the triangulation against its reference method"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

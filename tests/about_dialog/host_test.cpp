@@ -1,5 +1,6 @@
 #include "frmabout.h"
 #include "memoryregistry.h"
+#include "messagecatcher.h"
 #include "processlauncher.h"
 #include "recordinglauncher.h"
 #include "systemservices.h"
@@ -25,6 +26,28 @@ std::string Narrow(const QString& name)
     return QFile::encodeName(name).toStdString();
 }
 
+// The tool the registry records: "" when none.
+QString RecordedTool(Platform::Registry& registry)
+{
+    RecordingLauncher launcher;
+    frmAbout about(registry, launcher);
+    QString KeyVal;
+    const std::optional<bool> found = about.GetKeyValue(Platform::HkeyLocalMachine,
+                                                        QString::fromLatin1(Platform::SystemInformationKey),
+                                                        QString::fromLatin1(Platform::SystemInformationValue), KeyVal);
+    return found == std::optional<bool>(true) ? KeyVal : QString();
+}
+
+// Sets the search path for as long as it lives.
+class SearchPath {
+public:
+    explicit SearchPath(const QByteArray& path) : saved(qgetenv("PATH")) { qputenv("PATH", path); }
+    ~SearchPath() { qputenv("PATH", saved); }
+
+private:
+    QByteArray saved;
+};
+
 }  // namespace
 
 class HostTest : public QObject {
@@ -35,8 +58,11 @@ private slots:
     void launchReportsFailure_data();
     void launchReportsFailure();
     void fileExistsOnlyForFiles();
-    void startupRegistryNamesFirstToolFound_data();
-    void startupRegistryNamesFirstToolFound();
+    void registryNamesFirstToolFound_data();
+    void registryNamesFirstToolFound();
+    void relativeSearchPathEntriesAreIgnored_data();
+    void relativeSearchPathEntriesAreIgnored();
+    void toolIsLookedUpAtEachPress();
 
 private:
     QTemporaryDir directory;
@@ -71,8 +97,10 @@ void HostTest::launchReportsFailure_data()
     QTest::newRow("empty name") << "";
     QTest::newRow("directory") << directory.path();
     QTest::newRow("file not executable") << directory.filePath(QStringLiteral("plain.txt"));
-    // a bare name is taken from the current directory, never from the search path
+    // a name that is not absolute would depend on the search path or the current directory
     QTest::newRow("bare name of a program on the search path") << "sh";
+    QTest::newRow("bare name of a program here") << "tool";
+    QTest::newRow("relative name of a program here") << "./tool";
 }
 
 void HostTest::launchReportsFailure()
@@ -82,6 +110,7 @@ void HostTest::launchReportsFailure()
     QFile plain(directory.filePath(QStringLiteral("plain.txt")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    QVERIFY(WriteScript(directory.filePath(QStringLiteral("tool")), "exit 0\n"));
     const QString current = QDir::currentPath();
     QVERIFY(QDir::setCurrent(directory.path()));
 
@@ -106,7 +135,7 @@ void HostTest::fileExistsOnlyForFiles()
     QVERIFY(!launcher.FileExists(""));
 }
 
-void HostTest::startupRegistryNamesFirstToolFound_data()
+void HostTest::registryNamesFirstToolFound_data()
 {
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QString>("recorded");
@@ -117,7 +146,7 @@ void HostTest::startupRegistryNamesFirstToolFound_data()
     QTest::newRow("none") << QStringList{} << "";
 }
 
-void HostTest::startupRegistryNamesFirstToolFound()
+void HostTest::registryNamesFirstToolFound()
 {
     QFETCH(QStringList, installed);
     QFETCH(QString, recorded);
@@ -126,20 +155,77 @@ void HostTest::startupRegistryNamesFirstToolFound()
     QVERIFY(bin.isValid());
     for (const QString& tool : installed)
         QVERIFY(WriteScript(bin.filePath(tool), "exit 0\n"));
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()));
     Platform::MemoryRegistry registry;
-    Platform::AddSystemInformationTool(registry);
-    qputenv("PATH", path);
+    {
+        const SearchPath path(QFile::encodeName(bin.path()));
+        Platform::AddSystemInformationTool(registry);
+    }
 
+    QCOMPARE(RecordedTool(registry), recorded.isEmpty() ? QString() : bin.filePath(recorded));
+}
+
+void HostTest::relativeSearchPathEntriesAreIgnored_data()
+{
+    QTest::addColumn<QByteArray>("relative");
+    QTest::addColumn<bool>("absoluteFollows");
+
+    QTest::newRow("current directory") << QByteArray(".") << true;
+    QTest::newRow("empty entries") << QByteArray("::") << true;
+    QTest::newRow("relative directory") << QByteArray("here") << true;
+    QTest::newRow("only relative entries") << QByteArray(".:here:") << false;
+}
+
+void HostTest::relativeSearchPathEntriesAreIgnored()
+{
+    QFETCH(QByteArray, relative);
+    QFETCH(bool, absoluteFollows);
+
+    // the preferred tool lies in the current directory and below it, a lesser one on an absolute path
+    QVERIFY(directory.isValid());
+    QVERIFY(QDir(directory.path()).mkpath(QStringLiteral("here")));
+    QVERIFY(WriteScript(directory.filePath(QStringLiteral("hardinfo2")), "exit 0\n"));
+    QVERIFY(WriteScript(directory.filePath(QStringLiteral("here/hardinfo2")), "exit 0\n"));
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    QVERIFY(WriteScript(bin.filePath(QStringLiteral("kinfocenter")), "exit 0\n"));
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory.path()));
+
+    Platform::MemoryRegistry registry;
+    {
+        const SearchPath path(absoluteFollows ? relative + ':' + QFile::encodeName(bin.path()) : relative);
+        Platform::AddSystemInformationTool(registry);
+    }
+    QDir::setCurrent(current);
+
+    QCOMPARE(RecordedTool(registry), absoluteFollows ? bin.filePath(QStringLiteral("kinfocenter")) : QString());
+}
+
+void HostTest::toolIsLookedUpAtEachPress()
+{
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString tool = bin.filePath(QStringLiteral("hardinfo2"));
+    const SearchPath path(QFile::encodeName(bin.path()));
     RecordingLauncher launcher;
-    frmAbout about(registry, launcher);
-    QString KeyVal;
-    const std::optional<bool> found = about.GetKeyValue(Platform::HkeyLocalMachine,
-                                                        QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                                                        QStringLiteral("PATH"), KeyVal);
-    QCOMPARE(found, std::optional<bool>(!recorded.isEmpty()));
-    QCOMPARE(KeyVal, recorded.isEmpty() ? QString() : bin.filePath(recorded));
+    launcher.files.insert(Narrow(tool));
+    frmAbout about(Platform::SystemRegistry(), launcher);
+    MessageCatcher catcher;
+
+    about.StartSysInfo();
+    QCOMPARE(catcher.messages.size(), 1);
+    QVERIFY(launcher.launched.empty());
+
+    // installed while the program runs
+    QVERIFY(WriteScript(tool, "exit 0\n"));
+    about.StartSysInfo();
+    QCOMPARE(catcher.messages.size(), 1);
+    QVERIFY(launcher.launched == std::vector<std::string>{Narrow(tool)});
+
+    QVERIFY(QFile::remove(tool));
+    about.StartSysInfo();
+    QCOMPARE(catcher.messages.size(), 2);
+    QCOMPARE(launcher.launched.size(), std::size_t(1));
 }
 
 QTEST_MAIN(HostTest)

@@ -2,6 +2,7 @@
 #include "memoryregistry.h"
 #include "messagecatcher.h"
 #include "recordinglauncher.h"
+#include "recordingregistry.h"
 
 #include <QtTest>
 #include <functional>
@@ -60,6 +61,8 @@ private slots:
     void getKeyValueWithoutBytesEndsWithoutResult();
     void getKeyValueClearsTextWhenNotFound_data();
     void getKeyValueClearsTextWhenNotFound();
+    void codePageDecodesStoredBytesWhole_data();
+    void codePageDecodesStoredBytesWhole();
 };
 
 void SysInfoTest::startSysInfoLaunchesOrSaysUnavailable_data()
@@ -140,9 +143,9 @@ void SysInfoTest::startSysInfoLaunchesOrSaysUnavailable()
     QFETCH(bool, unavailable);
     QFETCH(bool, secondTried);
 
-    MemoryRegistry registry;
+    RecordingRegistry registry;
     RecordingLauncher launcher;
-    fixture(registry, launcher);
+    fixture(registry.values, launcher);
     frmAbout about(registry, launcher);
     MessageCatcher catcher;
 
@@ -152,16 +155,16 @@ void SysInfoTest::startSysInfoLaunchesOrSaysUnavailable()
     QCOMPARE(catcher.messages, unavailable ? QStringList{QString::fromLatin1(Unavailable)} : QStringList{});
     if (unavailable)
         QCOMPARE(catcher.buttons, 1);
-    const auto& requests = registry.OpenRequests();
+    const auto& requests = registry.requests;
     const bool tried = std::any_of(requests.begin(), requests.end(),
-                                   [](const MemoryRegistry::OpenRequest& r) { return r.subKey == LocationKey; });
+                                   [](const RecordingRegistry::OpenRequest& r) { return r.subKey == LocationKey; });
     QCOMPARE(tried, secondTried);
     QCOMPARE(requests.front().subKey, std::string(PathKey));
     for (const auto& request : requests) {
         QCOMPARE(request.root, HkeyLocalMachine);
         QCOMPARE(request.access, Platform::KeyRead);
     }
-    QCOMPARE(registry.OpenHandles(), 0);
+    QCOMPARE(registry.values.OpenKeys(), 0);
 }
 
 void SysInfoTest::getKeyValueReadsValueByType_data()
@@ -197,8 +200,8 @@ void SysInfoTest::getKeyValueReadsValueByType()
     QFETCH(QString, passed);
     QFETCH(QString, read);
 
-    MemoryRegistry registry;
-    registry.SetValue(HkeyLocalMachine, "SOFTWARE\\Test", "Value", type, {bytes.begin(), bytes.end()});
+    RecordingRegistry registry;
+    registry.values.SetValue(HkeyLocalMachine, "SOFTWARE\\Test", "Value", type, {bytes.begin(), bytes.end()});
     RecordingLauncher launcher;
     frmAbout about(registry, launcher);
 
@@ -206,20 +209,20 @@ void SysInfoTest::getKeyValueReadsValueByType()
     QCOMPARE(about.GetKeyValue(HkeyLocalMachine, QStringLiteral("SOFTWARE\\Test"), QStringLiteral("Value"), KeyVal),
              std::optional<bool>(true));
     QCOMPARE(KeyVal, read);
-    QCOMPARE(registry.OpenHandles(), 0);
+    QCOMPARE(registry.values.OpenKeys(), 0);
 }
 
 void SysInfoTest::getKeyValueWithoutBytesEndsWithoutResult()
 {
-    MemoryRegistry registry;
-    registry.SetValue(HkeyLocalMachine, "SOFTWARE\\Test", "Value", Platform::RegSz, {});
+    RecordingRegistry registry;
+    registry.values.SetValue(HkeyLocalMachine, "SOFTWARE\\Test", "Value", Platform::RegSz, {});
     RecordingLauncher launcher;
     frmAbout about(registry, launcher);
 
     QString KeyVal;
     QCOMPARE(about.GetKeyValue(HkeyLocalMachine, QStringLiteral("SOFTWARE\\Test"), QStringLiteral("Value"), KeyVal),
              std::nullopt);
-    QCOMPARE(registry.OpenHandles(), 0);
+    QCOMPARE(registry.values.OpenKeys(), 0);
 }
 
 void SysInfoTest::getKeyValueClearsTextWhenNotFound_data()
@@ -238,16 +241,51 @@ void SysInfoTest::getKeyValueClearsTextWhenNotFound()
     QFETCH(QString, key);
     QFETCH(QString, value);
 
-    MemoryRegistry registry;
-    registry.SetString(HkeyLocalMachine, "SOFTWARE\\Test", "Value", "text");
-    registry.SetString(HkeyLocalMachine, "SOFTWARE\\Test", "Long", std::string(1024, 'x'));
+    RecordingRegistry registry;
+    registry.values.SetString(HkeyLocalMachine, "SOFTWARE\\Test", "Value", "text");
+    registry.values.SetString(HkeyLocalMachine, "SOFTWARE\\Test", "Long", std::string(1024, 'x'));
     RecordingLauncher launcher;
     frmAbout about(registry, launcher);
 
     QString KeyVal = QStringLiteral("old");
     QCOMPARE(about.GetKeyValue(HkeyLocalMachine, key, value, KeyVal), std::optional<bool>(false));
     QCOMPARE(KeyVal, QString());
-    QCOMPARE(registry.OpenHandles(), 0);
+    QCOMPARE(registry.values.OpenKeys(), 0);
+}
+
+void SysInfoTest::codePageDecodesStoredBytesWhole_data()
+{
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::addColumn<QString>("directory");
+
+    // in a multi-byte code page a character takes more than one of the buffer's bytes
+    QTest::newRow("Japanese, 932") << QByteArray("windows-932") << QStringLiteral("C:\\\u30c4\u30fc\u30eb\\\u60c5\u5831");
+    QTest::newRow("Chinese, 936") << QByteArray("windows-936") << QStringLiteral("C:\\\u7cfb\u7edf\u4fe1\u606f");
+    QTest::newRow("UTF-8, 65001") << QByteArray("UTF-8") << QStringLiteral("C:\\Syst\u00e8me \u60c5\u5831");
+    QTest::newRow("Western, 1252") << QByteArray("windows-1252") << QStringLiteral("C:\\Outils \u20ac\u00e9");
+}
+
+void SysInfoTest::codePageDecodesStoredBytesWhole()
+{
+    QFETCH(QByteArray, codePage);
+    QFETCH(QString, directory);
+
+    const Platform::CodePage page(codePage);
+    RecordingRegistry registry;
+    registry.values.SetString(HkeyLocalMachine, LocationKey, "MSINFO", page.FromText(directory));
+    RecordingLauncher launcher;
+    const std::string program = page.FromText(directory + QStringLiteral("\\MSINFO32.EXE"));
+    launcher.files.insert(program);
+    frmAbout about(registry, launcher, nullptr, page);
+    MessageCatcher catcher;
+
+    QString KeyVal;
+    QCOMPARE(about.GetKeyValue(HkeyLocalMachine, QString::fromLatin1(LocationKey), QStringLiteral("MSINFO"), KeyVal),
+             std::optional<bool>(true));
+    QCOMPARE(KeyVal, directory);
+    about.StartSysInfo();
+    QVERIFY(launcher.launched == std::vector<std::string>{program});
+    QCOMPARE(catcher.messages, QStringList{});
 }
 
 QTEST_MAIN(SysInfoTest)
