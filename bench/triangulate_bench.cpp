@@ -179,8 +179,11 @@ void BM_Continue(benchmark::State& state)
     Clock::duration timed{};
     std::size_t next = 0;
     for (auto _ : state) {
-        Load(sets[next++ % sets.size()]);
+        const Points& points = sets[next++ % sets.size()];
+        Load(points);
         benchmark::DoNotOptimize(Module1::Triangulate(n - 1));
+        // the super-triangle of that call took the 497th point's slot, as a press refills it
+        Module1::PointTable[n] = points[n - 1];
         benchmark::ClobberMemory();
         const auto start = Clock::now();
         benchmark::DoNotOptimize(Module1::Triangulate(n));
