@@ -1,98 +1,198 @@
-// Triangulate timed against CGAL's Delaunay triangulation on the same points.
+// Triangulate timed against CGAL's Delaunay triangulation, the two taking
+// turns on the same points in one loop.
 #include <benchmark/benchmark.h>
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <random>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "module1.h"
+#include "summary.h"
 
 namespace {
 
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Delaunay = CGAL::Delaunay_triangulation_2<Kernel>;
+using Clock = std::chrono::steady_clock;
+using Points = std::vector<Module1::PointRec>;
 
 // the drawing area in twips
 constexpr std::int32_t AreaWidth = 6735;
 constexpr std::int32_t AreaHeight = 4935;
 
-std::vector<Module1::PointRec> RandomPoints(int n)
+// point sets taken in turn, so that no call follows one on the same points;
+// CGAL building one set over and over runs faster, as BM_CgalOneSet shows
+constexpr int SetCount = 16;
+
+// n distinct points drawn uniformly from [xlo, xhi] x [ylo, yhi], after the given ones
+Points RandomPoints(std::mt19937& generator, int n, std::int32_t xlo, std::int32_t xhi, std::int32_t ylo,
+                    std::int32_t yhi, Points points = {})
 {
-    std::mt19937 generator(20261222u + static_cast<unsigned>(n));
-    std::uniform_int_distribution<std::int32_t> x(0, AreaWidth);
-    std::uniform_int_distribution<std::int32_t> y(0, AreaHeight);
-    std::vector<Module1::PointRec> points(n);
-    for (auto& p : points)
-        p = Module1::PointRec{x(generator), y(generator)};
+    std::uniform_int_distribution<std::int32_t> x(xlo, xhi);
+    std::uniform_int_distribution<std::int32_t> y(ylo, yhi);
+    std::set<std::pair<std::int32_t, std::int32_t>> taken;
+    for (const auto& p : points)
+        taken.insert({p.X, p.Y});
+    while (static_cast<int>(points.size()) < n) {
+        const Module1::PointRec p{x(generator), y(generator)};
+        if (taken.insert({p.X, p.Y}).second)
+            points.push_back(p);
+    }
     return points;
 }
 
-// side x side points, row by row, spread over the drawing area
-std::vector<Module1::PointRec> LatticePoints(int side)
+std::vector<Points> RandomSets(int n)
+{
+    std::mt19937 generator(20261222u + static_cast<unsigned>(n));
+    std::vector<Points> sets;
+    for (int k = 0; k < SetCount; ++k)
+        sets.push_back(RandomPoints(generator, n, 0, AreaWidth, 0, AreaHeight));
+    return sets;
+}
+
+// side x side points row by row over the drawing area, each set shifted one twip
+// further right and down
+std::vector<Points> LatticeSets(int side)
 {
     const std::int32_t stepX = AreaWidth / (side - 1);
     const std::int32_t stepY = AreaHeight / (side - 1);
-    std::vector<Module1::PointRec> points;
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column)
-            points.push_back(Module1::PointRec{column * stepX, row * stepY});
+    std::vector<Points> sets(SetCount);
+    for (int k = 0; k < SetCount; ++k) {
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column)
+                sets[k].push_back(Module1::PointRec{k + column * stepX, k + row * stepY});
+        }
     }
-    return points;
+    return sets;
 }
 
-void TimeEngine(benchmark::State& state, const std::vector<Module1::PointRec>& points)
+void Load(const Points& points)
 {
-    const auto n = static_cast<std::int16_t>(points.size());
-    // Triangulate rewrites only the slots after the points
-    for (int i = 0; i < n; ++i)
-        Module1::PointTable[i + 1] = points[i];
+    std::copy(points.begin(), points.end(), Module1::PointTable + 1);
+}
+
+double Microseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// Each iteration takes every set in turn, triangulating it with the engine and
+// then with CGAL. The counters are the mean time of one call on each side and
+// the ratio. The engine's time includes copying the set into PointTable, CGAL's
+// the building and the freeing of its triangulation.
+void FromScratch(benchmark::State& state, const std::vector<Points>& sets)
+{
+    const auto n = static_cast<std::int16_t>(sets.front().size());
+    std::vector<std::vector<Kernel::Point_2>> cgalSets;
+    for (const Points& points : sets) {
+        auto& converted = cgalSets.emplace_back();
+        for (const auto& p : points)
+            converted.emplace_back(p.X, p.Y);
+    }
+
+    Clock::duration engine{};
+    Clock::duration cgal{};
     std::int16_t triangles = 0;
-    for (auto _ : state) {
-        triangles = Module1::Triangulate(n);
-        benchmark::DoNotOptimize(triangles);
-        benchmark::ClobberMemory();
-    }
-    state.counters["triangles"] = triangles;
-    state.SetComplexityN(n);
-}
-
-void TimeCgal(benchmark::State& state, const std::vector<Module1::PointRec>& points)
-{
-    std::vector<Kernel::Point_2> cgalPoints;
-    for (const auto& p : points)
-        cgalPoints.emplace_back(p.X, p.Y);
     std::size_t faces = 0;
     for (auto _ : state) {
-        Delaunay triangulation;
-        triangulation.insert(cgalPoints.begin(), cgalPoints.end());
-        faces = triangulation.number_of_faces();
-        benchmark::DoNotOptimize(faces);
+        auto start = Clock::now();
+        for (int k = 0; k < SetCount; ++k) {
+            Load(sets[k]);
+            triangles = Module1::Triangulate(n);
+            benchmark::DoNotOptimize(triangles);
+            benchmark::ClobberMemory();
+            const auto middle = Clock::now();
+            {
+                Delaunay triangulation;
+                triangulation.insert(cgalSets[k].begin(), cgalSets[k].end());
+                faces = triangulation.number_of_faces();
+                benchmark::DoNotOptimize(faces);
+            }
+            const auto end = Clock::now();
+            engine += middle - start;
+            cgal += end - middle;
+            start = end;
+        }
     }
-    state.counters["triangles"] = static_cast<double>(faces);
-    state.SetComplexityN(static_cast<std::int64_t>(points.size()));
+    const double calls = static_cast<double>(state.iterations()) * SetCount;
+    state.counters["engine_us"] = Microseconds(engine) / calls;
+    state.counters["cgal_us"] = Microseconds(cgal) / calls;
+    state.counters["engine/cgal"] = Microseconds(engine) / Microseconds(cgal);
+    state.SetLabel("last set: " + std::to_string(triangles) + " and " + std::to_string(faces) + " triangles");
 }
 
-void BM_EngineRandom(benchmark::State& state)
+void BM_FromScratchRandom(benchmark::State& state)
 {
-    TimeEngine(state, RandomPoints(static_cast<int>(state.range(0))));
+    FromScratch(state, RandomSets(static_cast<int>(state.range(0))));
 }
 
-void BM_CgalRandom(benchmark::State& state)
+void BM_FromScratchLattice(benchmark::State& state)
 {
-    TimeCgal(state, RandomPoints(static_cast<int>(state.range(0))));
+    FromScratch(state, LatticeSets(static_cast<int>(state.range(0))));
 }
 
-void BM_EngineLattice(benchmark::State& state)
+// CGAL building one set over and over, for comparison with the changing sets above
+void BM_CgalOneSet(benchmark::State& state)
 {
-    TimeEngine(state, LatticePoints(static_cast<int>(state.range(0))));
+    const std::vector<Points> sets = RandomSets(static_cast<int>(state.range(0)));
+    std::vector<Kernel::Point_2> points;
+    for (const auto& p : sets.front())
+        points.emplace_back(p.X, p.Y);
+    Clock::duration cgal{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            Delaunay triangulation;
+            triangulation.insert(points.begin(), points.end());
+            benchmark::DoNotOptimize(triangulation.number_of_faces());
+        }
+        cgal += Clock::now() - start;
+    }
+    state.counters["cgal_us"] = Microseconds(cgal) / static_cast<double>(state.iterations());
 }
 
-void BM_CgalLattice(benchmark::State& state)
+// Triangulate(497) right after Triangulate(496) on the same points, the 497th
+// inside the bounding box of the others; only the second call is timed.
+void BM_Continue(benchmark::State& state)
 {
-    TimeCgal(state, LatticePoints(static_cast<int>(state.range(0))));
+    constexpr int n = Module1::MaxPoints;
+    std::mt19937 generator(497u);
+    std::vector<Points> sets;
+    for (int k = 0; k < SetCount; ++k) {
+        Points points = RandomPoints(generator, n - 1, 0, AreaWidth, 0, AreaHeight);
+        const auto [left, right] = std::minmax_element(
+            points.begin(), points.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
+        const auto [top, bottom] = std::minmax_element(
+            points.begin(), points.end(), [](const auto& a, const auto& b) { return a.Y < b.Y; });
+        sets.push_back(RandomPoints(generator, n, left->X + 1, right->X - 1, top->Y + 1, bottom->Y - 1,
+                                    std::move(points)));
+    }
+
+    Clock::duration timed{};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Points& points = sets[next++ % sets.size()];
+        Load(points);
+        benchmark::DoNotOptimize(Module1::Triangulate(n - 1));
+        // the super-triangle of that call took the 497th point's slot, as a press refills it
+        Module1::PointTable[n] = points[n - 1];
+        benchmark::ClobberMemory();
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(Module1::Triangulate(n));
+        benchmark::ClobberMemory();
+        const auto end = Clock::now();
+        timed += end - start;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["continue_us"] = Microseconds(timed) / static_cast<double>(state.iterations());
 }
 
 void RandomSizes(benchmark::internal::Benchmark* b)
@@ -103,10 +203,14 @@ void RandomSizes(benchmark::internal::Benchmark* b)
 
 }  // namespace
 
-BENCHMARK(BM_EngineRandom)->Apply(RandomSizes)->Complexity(benchmark::oNSquared);
-BENCHMARK(BM_CgalRandom)->Apply(RandomSizes)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_FromScratchRandom)->Apply(RandomSizes)->Unit(benchmark::kMicrosecond);
 // 22 x 22 = 484 points, many of them four on one circle
-BENCHMARK(BM_EngineLattice)->Arg(22);
-BENCHMARK(BM_CgalLattice)->Arg(22);
+BENCHMARK(BM_FromScratchLattice)->Arg(22)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CgalOneSet)->Arg(497)->Unit(benchmark::kMicrosecond);
+// the untimed call makes each iteration cost a whole triangulation: a fixed count keeps it short
+BENCHMARK(BM_Continue)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return Bench::RunWithSummary(argc, argv);
+}

@@ -1,10 +1,28 @@
 #include "picture1.h"
 
+#include <QHashFunctions>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 
 #include "accessiblerole.h"
 #include "twips.h"
+
+namespace {
+
+// A line's two ends in twips, as a set of drawn lines tells them apart.
+struct LineKey {
+    float x1, y1, x2, y2;
+    bool operator==(const LineKey&) const = default;
+};
+
+size_t qHash(const LineKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.x1, key.y1, key.x2, key.y2);
+}
+
+}  // namespace
 
 Picture1::Picture1(QWidget* parent)
     : QFrame(parent)
@@ -19,23 +37,33 @@ void Picture1::Clear()
 {
     circles.clear();
     lines.clear();
-    update();
+    RequestRepaint();
 }
 
 void Picture1::Circle(float x, float y, float radius)
 {
     circles.push_back({x, y, radius});
-    update();
+    RequestRepaint();
 }
 
 void Picture1::Line(float x1, float y1, float x2, float y2)
 {
     lines.push_back({x1, y1, x2, y2});
-    update();
+    RequestRepaint();
+}
+
+void Picture1::RequestRepaint()
+{
+    // one request until the paint that answers it; a press draws thousands of lines
+    if (!repaintRequested) {
+        repaintRequested = true;
+        update();
+    }
 }
 
 void Picture1::paintEvent(QPaintEvent* event)
 {
+    repaintRequested = false;
     QFrame::paintEvent(event);
 
     const QRect inside = contentsRect();
@@ -49,8 +77,19 @@ void Picture1::paintEvent(QPaintEvent* event)
     const double pixels = 1.0 / Platform::TwipsPerPixel();
     for (const CircleShape& c : circles)
         painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
-    for (const LineShape& l : lines)
-        painter.drawLine(QLineF(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels));
+    // a line drawn again, or the other way round, sets no further pixel: each once, all in one call
+    QSet<LineKey> seen;
+    seen.reserve(static_cast<qsizetype>(lines.size()));
+    std::vector<QLineF> distinct;
+    distinct.reserve(lines.size());
+    for (const LineShape& l : lines) {
+        const bool reversed = l.x2 < l.x1 || (l.x2 == l.x1 && l.y2 < l.y1);
+        const qsizetype before = seen.size();
+        seen.insert(reversed ? LineKey{l.x2, l.y2, l.x1, l.y1} : LineKey{l.x1, l.y1, l.x2, l.y2});
+        if (seen.size() != before)
+            distinct.emplace_back(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
+    }
+    painter.drawLines(distinct.data(), static_cast<int>(distinct.size()));
 }
 
 void Picture1::mousePressEvent(QMouseEvent* event)

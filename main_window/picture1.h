@@ -35,6 +35,10 @@ private:
         float x1, y1, x2, y2;
     };
 
+    // asks for a repaint unless one is asked for already
+    void RequestRepaint();
+
     std::vector<CircleShape> circles;
     std::vector<LineShape> lines;
+    bool repaintRequested = false;
 };

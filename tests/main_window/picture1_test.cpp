@@ -1,0 +1,232 @@
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <random>
+#include <vector>
+
+#include "module1.h"
+#include "picture1.h"
+#include "twips.h"
+
+namespace {
+
+struct Segment {
+    float x1, y1, x2, y2;
+};
+
+struct Ring {
+    float x, y, radius;
+};
+
+// twips of the drawing surface as the main window lays it out
+const QRect SurfaceGeometry = Platform::TwipsRect(120, 600, 6735, 4935);
+
+// The edges of a triangulation of points at any twips, not whole pixels, each
+// triangle's three drawn as the point entry draws them, so that shared edges
+// come twice, often the other way round.
+std::vector<Segment> TriangulationEdges(int n)
+{
+    std::mt19937 random(20261222u);
+    std::uniform_int_distribution<std::int32_t> x(0, 6735);
+    std::uniform_int_distribution<std::int32_t> y(0, 4935);
+    for (int slot = 1; slot <= n; ++slot)
+        Module1::PointTable[slot] = {x(random), y(random)};
+    const int count = Module1::Triangulate(static_cast<std::int16_t>(n));
+    std::vector<Segment> edges;
+    const auto add = [&](std::int32_t from, std::int32_t to) {
+        const Module1::PointRec& a = Module1::PointTable[from];
+        const Module1::PointRec& b = Module1::PointTable[to];
+        edges.push_back({float(a.X), float(a.Y), float(b.X), float(b.Y)});
+    };
+    for (int t = 1; t <= count; ++t) {
+        const Module1::TriRec& tri = Module1::TriangleTable[t];
+        add(tri.V1, tri.V2);
+        add(tri.V2, tri.V3);
+        add(tri.V1, tri.V3);
+    }
+    return edges;
+}
+
+// Lines at every slope with fractional ends, each drawn again both ways round;
+// some reach past the border.
+std::vector<Segment> LinesBothWays(float reach)
+{
+    std::mt19937 random(497u);
+    std::uniform_real_distribution<float> x(-reach, 6735 + reach);
+    std::uniform_real_distribution<float> y(-reach, 4935 + reach);
+    std::vector<Segment> lines;
+    for (int i = 0; i < 600; ++i) {
+        const Segment s{x(random), y(random), x(random), y(random)};
+        lines.push_back(s);
+        lines.push_back({s.x2, s.y2, s.x1, s.y1});
+        lines.push_back(s);
+    }
+    // short ones, where rounding decides most
+    for (int i = 0; i < 600; ++i) {
+        const float x1 = x(random), y1 = y(random);
+        const Segment s{x1, y1, x1 + float(random() % 61) - 30.5f, y1 + float(random() % 61) - 30.25f};
+        lines.push_back(s);
+        lines.push_back({s.x2, s.y2, s.x1, s.y1});
+    }
+    return lines;
+}
+
+// Lines between a centre and ends that differ in one coordinate only, along a
+// row and a column through the centre, a row below it and the right edge;
+// drawn from the centre out or from the ends in.
+std::vector<Segment> Star(float cx, float cy, bool inward)
+{
+    std::vector<Segment> lines;
+    const auto add = [&](float x, float y) {
+        lines.push_back(inward ? Segment{x, y, cx, cy} : Segment{cx, cy, x, y});
+    };
+    for (int k = 0; k <= 40; ++k) {
+        const float step = 150.0f * k;
+        add(6700, step);
+        add(step, cy);
+        add(step, cy + 1000);
+        add(cx, step);
+    }
+    return lines;
+}
+
+// The empty surface with every circle drawn by drawEllipse and every line by
+// drawLine, one call each, with the pen, clip and offset of the surface's paint.
+QImage ReferencePainting(const std::vector<Ring>& rings, const std::vector<Segment>& lines, qreal ratio)
+{
+    Picture1 empty;
+    empty.setGeometry(SurfaceGeometry);
+    QImage image(empty.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    empty.render(&image);
+
+    const QRect inside = empty.contentsRect();
+    QPainter painter(&image);
+    painter.setClipRect(inside);
+    painter.translate(inside.topLeft());
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    const double pixels = 1.0 / Platform::TwipsPerPixel();
+    for (const Ring& c : rings)
+        painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
+    for (const Segment& l : lines)
+        painter.drawLine(QLineF(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels));
+    return image;
+}
+
+int BlackPixels(const QImage& image)
+{
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            black += row[x] == qRgb(0, 0, 0);
+    }
+    return black;
+}
+
+int DifferentPixels(const QImage& a, const QImage& b)
+{
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            different += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return different;
+}
+
+}  // namespace
+
+class Picture1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paintsThePixelsOfOneCallPerShape_data();
+    void paintsThePixelsOfOneCallPerShape();
+    void drawingAfterAPaintIsPaintedAgain();
+};
+
+void Picture1Test::paintsThePixelsOfOneCallPerShape_data()
+{
+    QTest::addColumn<std::vector<Ring>>("rings");
+    QTest::addColumn<std::vector<Segment>>("lines");
+    QTest::addColumn<qreal>("ratio");
+
+    const std::vector<Segment> triangulation = TriangulationEdges(Module1::MaxPoints);
+    QTest::newRow("triangulation of 497 points") << std::vector<Ring>{} << triangulation << qreal(1);
+    QTest::newRow("the same at twice the pixels") << std::vector<Ring>{} << triangulation << qreal(2);
+    QTest::newRow("lines both ways round and repeated") << std::vector<Ring>{} << LinesBothWays(0) << qreal(1);
+    QTest::newRow("lines from one end out") << std::vector<Ring>{} << Star(3000, 2000, false) << qreal(1);
+    QTest::newRow("lines into one end") << std::vector<Ring>{} << Star(3500, 2500, true) << qreal(1);
+    QTest::newRow("lines past the border") << std::vector<Ring>{} << LinesBothWays(2000) << qreal(1);
+    QTest::newRow("two circles and lines through them")
+        << std::vector<Ring>{{150, 150, 20}, {157.5f, 3000, 20}}
+        << std::vector<Segment>{{0, 150, 600, 150}, {157.5f, 0, 157.5f, 4935}, {600, 150, 0, 150}} << qreal(1);
+}
+
+void Picture1Test::paintsThePixelsOfOneCallPerShape()
+{
+    QFETCH(std::vector<Ring>, rings);
+    QFETCH(std::vector<Segment>, lines);
+    QFETCH(qreal, ratio);
+
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    for (const Ring& c : rings)
+        picture.Circle(c.x, c.y, c.radius);
+    for (const Segment& l : lines)
+        picture.Line(l.x1, l.y1, l.x2, l.y2);
+    QImage image(picture.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    picture.render(&image);
+
+    const QImage reference = ReferencePainting(rings, lines, ratio);
+    QVERIFY2(BlackPixels(reference) > 200 * ratio, "the reference draws something");
+    QVERIFY2(image == reference,
+             qPrintable(QStringLiteral("%1 pixels differ").arg(DifferentPixels(image, reference))));
+}
+
+void Picture1Test::drawingAfterAPaintIsPaintedAgain()
+{
+    // counts the paints the window system asks for
+    class PaintCounter : public QObject {
+    public:
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    picture.installEventFilter(&counter);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QTRY_VERIFY(counter.paints > 0);
+
+    const auto paintedAfter = [&](const auto& draw) {
+        counter.paints = 0;
+        draw();
+        return QTest::qWaitFor([&] { return counter.paints > 0; });
+    };
+    QVERIFY(paintedAfter([&] { picture.Circle(150, 150, 20); }));
+    QVERIFY(paintedAfter([&] { picture.Circle(300, 150, 20); }));
+    QVERIFY(paintedAfter([&] {
+        picture.Clear();
+        for (int i = 0; i < 100; ++i)
+            picture.Line(0, float(i * 30), 6735, float(i * 30));
+    }));
+    QVERIFY(paintedAfter([&] { picture.Line(150, 0, 150, 4935); }));
+    // drawn while hidden: showing paints it, and the next line is painted too
+    picture.hide();
+    QVERIFY(paintedAfter([&] {
+        picture.Line(300, 0, 300, 4935);
+        picture.show();
+    }));
+    QVERIFY(paintedAfter([&] { picture.Line(450, 0, 450, 4935); }));
+}
+
+QTEST_MAIN(Picture1Test)
+#include "picture1_test.moc"
