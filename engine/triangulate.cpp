@@ -1,12 +1,8 @@
 #include "module1.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "circumcircle.h"
 
@@ -14,23 +10,36 @@ namespace Module1 {
 
 namespace {
 
-// One directed boundary edge; a zero in either field marks it cancelled.
+// One directed edge of a removed triangle.
 struct EdgeRec {
     std::int32_t From = 0;
     std::int32_t To = 0;
 };
 
+EdgeRec EdgeBuffer[EdgeBufferLast + 1];
+
+// Whether each EdgeBuffer entry was cancelled against one running the other way.
+bool Cancelled[EdgeBufferLast + 1];
+
+// While edges are cancelled: the latest entry leaving each point that found no
+// partner when it came, and for each such entry the one before it (0: none).
+int LatestFrom[PointTableLast + 1];
+int EarlierFrom[EdgeBufferLast + 1];
+
 // The circle of the triangle in the same TriangleTable slot, one array per
 // field so that the hole search runs straight through them. A circle depends
 // only on its corners in their order, so it is computed once when the triangle
-// is made and moves with it. The search reads blocks of eight slots, so the
-// arrays run seven slots past the table.
-double CircleX[TriangleTableLast + 8];
-double CircleY[TriangleTableLast + 8];
-double CircleRsqr[TriangleTableLast + 8];
+// is made and moves with it.
+double CircleX[TriangleTableLast + 1];
+double CircleY[TriangleTableLast + 1];
+double CircleRsqr[TriangleTableLast + 1];
 bool CircleCoincident[TriangleTableLast + 1];
 
-// live triangles whose corners share one Y; while there are none, no test shows a message
+// Whether the circle of each slot holds the point being inserted. The search
+// skips eight slots at a time where none does, so it runs past the table.
+bool Holds[TriangleTableLast + 8];
+
+// live triangles whose corners share one Y, each of which shows the message once per point
 int CoincidentCount = 0;
 
 // no squared distance is below this, so a triangle without a proper circle holds no point
@@ -62,71 +71,45 @@ void MoveTriangle(int from, int to)
     CircleY[to] = CircleY[from];
     CircleRsqr[to] = CircleRsqr[from];
     CircleCoincident[to] = CircleCoincident[from];
+    Holds[to] = Holds[from];
 }
 
-// Whether (x, y) lies inside or on the circle of slot j, as INCIRCUM answers.
-bool InCircleOfSlot(double x, double y, int j)
+// Tests (x, y) against the circles of slots 1..last in one pass without a
+// branch, which the compiler turns into vector code; wider where it can.
+[[gnu::target_clones("avx2", "default")]]
+void TestCircles(double x, double y, int last)
 {
-    const double dx = x - CircleX[j];
-    const double dy = y - CircleY[j];
-    return dx * dx + dy * dy <= CircleRsqr[j];
-}
-
-// Bit k set when the circle of slot j + k holds (x, y), for k = 0..7.
-#if defined(__SSE2__)
-// Two slots at a time, with the same arithmetic as one. The differences are
-// taken the other way round, which rounds to the same square.
-unsigned HoldMask8(double x, double y, int j)
-{
-    const __m128d px = _mm_set1_pd(x);
-    const __m128d py = _mm_set1_pd(y);
-    unsigned holds = 0;
-    for (int k = 0; k < 8; k += 2) {
-        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(&CircleX[j + k]), px);
-        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(&CircleY[j + k]), py);
-        const __m128d drsqr = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
-        const __m128d inside = _mm_cmple_pd(drsqr, _mm_loadu_pd(&CircleRsqr[j + k]));
-        holds |= static_cast<unsigned>(_mm_movemask_pd(inside)) << k;
+    for (int j = 1; j <= last; ++j) {
+        const double dx = x - CircleX[j];
+        const double dy = y - CircleY[j];
+        Holds[j] = dx * dx + dy * dy <= CircleRsqr[j];
     }
-    return holds;
-}
-#else
-unsigned HoldMask8(double x, double y, int j)
-{
-    unsigned holds = 0;
-    for (int k = 0; k < 8; ++k)
-        holds |= static_cast<unsigned>(InCircleOfSlot(x, y, j + k)) << k;
-    return holds;
-}
-#endif
-
-// The first slot from first to last whose circle holds (x, y), or last + 1.
-int NextHit(double x, double y, int first, int last)
-{
-    // eight slots at a time, without a branch per slot
-    for (int j = first; j <= last; j += 8) {
-        unsigned holds = HoldMask8(x, y, j);
-        // slots past the last are stale
-        if (last - j < 7)
-            holds &= (1u << (last - j + 1)) - 1;
-        if (holds != 0)
-            return j + std::countr_zero(holds);
-    }
-    return last + 1;
 }
 
-// NextHit, showing the coincident message for each such triangle it passes.
-int NextHitShowingCoincident(double x, double y, int first, int last)
+// Cancels the edges that two removed triangles share, which appear once each
+// way. Each entry pairs with the earliest uncancelled one before it that runs
+// the other way: the same pairs as pairing each entry with the first
+// uncancelled one after it, but without scanning all of them.
+void CancelSharedEdges(int count)
 {
-    int j = first;
-    for (; j <= last; ++j) {
-        if (CircleCoincident[j])
-            detail::ShowCoincidentMessage();
-        else if (InCircleOfSlot(x, y, j)) {
-            break;
+    for (int k = 1; k <= count; ++k) {
+        const EdgeRec e = EdgeBuffer[k];
+        int match = 0;
+        // newest first, so the last one found is the earliest
+        for (int m = LatestFrom[e.To]; m != 0; m = EarlierFrom[m]) {
+            if (EdgeBuffer[m].To == e.From && !Cancelled[m])
+                match = m;
+        }
+        Cancelled[k] = match != 0;
+        if (match != 0) {
+            Cancelled[match] = true;
+        } else {
+            EarlierFrom[k] = LatestFrom[e.From];
+            LatestFrom[e.From] = k;
         }
     }
-    return j;
+    for (int k = 1; k <= count; ++k)
+        LatestFrom[EdgeBuffer[k].From] = 0;
 }
 
 bool FitsInt32(double v)
@@ -185,21 +168,30 @@ std::int16_t Triangulate(std::int16_t PointCount)
     SetTriangle(1, n + 1, n + 2, n + 3);
     int TriCount = 1;
 
-    EdgeRec EdgeBuffer[EdgeBufferLast + 1] = {};
-
     for (int i = 1; i <= n; ++i) {
         const PointRec& p = PointTable[i];
         int EdgeCount = 0;
 
-        // remove every triangle whose circumcircle holds the point
-        const double x = p.X;
-        const double y = p.Y;
+        // every live triangle that is tested with its corners on one line of
+        // constant Y shows the message; no such triangle is ever removed
+        for (int k = 0; k < CoincidentCount; ++k)
+            detail::ShowCoincidentMessage();
+
+        // remove every triangle whose circumcircle holds the point; the answers
+        // are known in advance, since each triangle is tested once either way
+        TestCircles(p.X, p.Y, TriCount);
         int j = 1;
         while (j <= TriCount) {
-            j = CoincidentCount == 0 ? NextHit(x, y, j, TriCount)
-                                     : NextHitShowingCoincident(x, y, j, TriCount);
-            if (j > TriCount)
-                break;
+            std::uint64_t eight;
+            std::memcpy(&eight, Holds + j, sizeof eight);
+            if (eight == 0) {
+                j += 8;
+                continue;
+            }
+            if (!Holds[j]) {
+                ++j;
+                continue;
+            }
             if (EdgeCount + 3 > EdgeBufferLast)
                 return CapacityFailure;
             const TriRec& t = TriangleTable[j];
@@ -212,29 +204,13 @@ std::int16_t Triangulate(std::int16_t PointCount)
             --TriCount;
         }
 
-        // an edge shared by two removed triangles appears once each way
-        for (int a = 1; a <= EdgeCount - 1; ++a) {
-            EdgeRec& ea = EdgeBuffer[a];
-            if (ea.From == 0 || ea.To == 0)
-                continue;
-            // both fields at once: a cancelled entry is zero and matches no live
-            // one, and after its first match this one can match nothing further
-            const auto opposite = std::bit_cast<std::uint64_t>(EdgeRec{ea.To, ea.From});
-            for (int b = a + 1; b <= EdgeCount; ++b) {
-                EdgeRec& eb = EdgeBuffer[b];
-                if (std::bit_cast<std::uint64_t>(eb) == opposite) {
-                    ea = EdgeRec{};
-                    eb = EdgeRec{};
-                    break;
-                }
-            }
-        }
+        CancelSharedEdges(EdgeCount);
 
         // fan the hole's boundary to the new point
         for (int a = 1; a <= EdgeCount; ++a) {
-            const EdgeRec& e = EdgeBuffer[a];
-            if (e.From == 0 || e.To == 0)
+            if (Cancelled[a])
                 continue;
+            const EdgeRec& e = EdgeBuffer[a];
             if (TriCount + 1 > TriangleTableLast)
                 return CapacityFailure;
             ++TriCount;
