@@ -1,5 +1,6 @@
 #include "module1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -26,7 +27,12 @@ bool Cancelled[EdgeBufferLast + 1];
 int LatestFrom[PointTableLast + 1];
 int EarlierFrom[EdgeBufferLast + 1];
 
-// The circle of the triangle in the same TriangleTable slot, one array per
+// The working table: the triangles live while the points are inserted. It is
+// copied to TriangleTable only when every point is in, so that a call which
+// fails leaves the previous result there.
+TriRec Working[TriangleTableLast + 1];
+
+// The circle of the triangle in the same Working slot, one array per
 // field so that the hole search runs straight through them. A circle depends
 // only on its corners in their order, so it is computed once when the triangle
 // is made and moves with it.
@@ -47,7 +53,7 @@ constexpr double NoCircle = -std::numeric_limits<double>::infinity();
 
 void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3)
 {
-    TriangleTable[slot] = TriRec{v1, v2, v3};
+    Working[slot] = TriRec{v1, v2, v3};
     const PointRec& p1 = PointTable[v1];
     const PointRec& p2 = PointTable[v2];
     const PointRec& p3 = PointTable[v3];
@@ -66,7 +72,7 @@ void MoveTriangle(int from, int to)
 {
     if (CircleCoincident[to])
         --CoincidentCount;
-    TriangleTable[to] = TriangleTable[from];
+    Working[to] = Working[from];
     CircleX[to] = CircleX[from];
     CircleY[to] = CircleY[from];
     CircleRsqr[to] = CircleRsqr[from];
@@ -194,7 +200,7 @@ std::int16_t Triangulate(std::int16_t PointCount)
             }
             if (EdgeCount + 3 > EdgeBufferLast)
                 return CapacityFailure;
-            const TriRec& t = TriangleTable[j];
+            const TriRec& t = Working[j];
             EdgeBuffer[EdgeCount + 1] = EdgeRec{t.V1, t.V2};
             EdgeBuffer[EdgeCount + 2] = EdgeRec{t.V2, t.V3};
             EdgeBuffer[EdgeCount + 3] = EdgeRec{t.V3, t.V1};
@@ -219,12 +225,13 @@ std::int16_t Triangulate(std::int16_t PointCount)
     }
 
     // drop every triangle that uses a super-triangle corner
+    std::copy(Working + 1, Working + TriCount + 1, TriangleTable + 1);
     int i = 0;
     while (i < TriCount) {
         ++i;
         const TriRec& t = TriangleTable[i];
         if (t.V1 > n || t.V2 > n || t.V3 > n) {
-            MoveTriangle(TriCount, i);
+            TriangleTable[i] = TriangleTable[TriCount];
             --i;
             --TriCount;
         }
