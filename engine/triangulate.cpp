@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "circumcircle.h"
 
@@ -118,6 +119,35 @@ void CancelSharedEdges(int count)
         LatestFrom[EdgeBuffer[k].From] = 0;
 }
 
+// What the last successful call leaves for the next: the points it inserted,
+// its super-triangle, how many messages inserting them showed, and the count
+// of the Working table after its last insertion (the triangles with a
+// super-triangle corner are dropped from TriangleTable only). A call for one
+// point more, on the same earlier points under the same super-triangle, would
+// build that same table again, so it inserts only its last point.
+struct KeptRun {
+    bool valid = false;
+    int n = 0;
+    PointRec points[MaxPoints + 1];
+    PointRec super[3];
+    int triCount = 0;
+    int messages = 0;
+};
+KeptRun Kept;
+
+bool SamePoint(const PointRec& a, const PointRec& b)
+{
+    return a.X == b.X && a.Y == b.Y;
+}
+
+// Whether the kept run is points 1..n-1 as they are now under the same super-triangle.
+bool ContinuesKept(bool valid, int n, const PointRec (&super)[3])
+{
+    return valid && Kept.n == n - 1
+        && std::equal(super, super + 3, Kept.super, SamePoint)
+        && std::equal(PointTable + 1, PointTable + n, Kept.points + 1, SamePoint);
+}
+
 bool FitsInt32(double v)
 {
     return v >= std::numeric_limits<std::int32_t>::min()
@@ -128,6 +158,8 @@ bool FitsInt32(double v)
 
 std::int16_t Triangulate(std::int16_t PointCount)
 {
+    // only the call right after the kept one may use it
+    const bool kept = std::exchange(Kept.valid, false);
     const int n = PointCount;
     if (n < 1 || n > MaxPoints)
         return CapacityFailure;
@@ -165,16 +197,38 @@ std::int16_t Triangulate(std::int16_t PointCount)
         if (!FitsInt32(corner[0]) || !FitsInt32(corner[1]))
             return CapacityFailure;
     }
+    PointRec super[3];
     for (int k = 0; k < 3; ++k) {
-        PointTable[n + 1 + k] = PointRec{static_cast<std::int32_t>(corners[k][0]),
-                                         static_cast<std::int32_t>(corners[k][1])};
+        super[k] = PointRec{static_cast<std::int32_t>(corners[k][0]),
+                            static_cast<std::int32_t>(corners[k][1])};
+        PointTable[n + 1 + k] = super[k];
     }
 
-    CoincidentCount = 0;
-    SetTriangle(1, n + 1, n + 2, n + 3);
+    int first = 1;
     int TriCount = 1;
+    int messages = 0;
+    if (ContinuesKept(kept, n, super)) {
+        // the messages that inserting the earlier points showed, again
+        messages = Kept.messages;
+        for (int k = 0; k < messages; ++k)
+            detail::ShowCoincidentMessage();
+        // the corners move up one slot to make room for point n; corner
+        // numbers are only ever compared for equality or with n, and the
+        // circles stay, as the coordinates do
+        for (int t = 1; t <= Kept.triCount; ++t) {
+            for (std::int32_t* v : {&Working[t].V1, &Working[t].V2, &Working[t].V3}) {
+                if (*v >= n)
+                    ++*v;
+            }
+        }
+        TriCount = Kept.triCount;
+        first = n;
+    } else {
+        CoincidentCount = 0;
+        SetTriangle(1, n + 1, n + 2, n + 3);
+    }
 
-    for (int i = 1; i <= n; ++i) {
+    for (int i = first; i <= n; ++i) {
         const PointRec& p = PointTable[i];
         int EdgeCount = 0;
 
@@ -182,6 +236,7 @@ std::int16_t Triangulate(std::int16_t PointCount)
         // constant Y shows the message; no such triangle is ever removed
         for (int k = 0; k < CoincidentCount; ++k)
             detail::ShowCoincidentMessage();
+        messages += CoincidentCount;
 
         // remove every triangle whose circumcircle holds the point; the answers
         // are known in advance, since each triangle is tested once either way
@@ -223,6 +278,13 @@ std::int16_t Triangulate(std::int16_t PointCount)
             SetTriangle(TriCount, e.From, e.To, i);
         }
     }
+
+    Kept.valid = true;
+    Kept.n = n;
+    std::copy(PointTable + 1, PointTable + n + 1, Kept.points + 1);
+    std::copy(super, super + 3, Kept.super);
+    Kept.triCount = TriCount;
+    Kept.messages = messages;
 
     // drop every triangle that uses a super-triangle corner
     std::copy(Working + 1, Working + TriCount + 1, TriangleTable + 1);
