@@ -81,9 +81,17 @@ void MoveTriangle(int from, int to)
     Holds[to] = Holds[from];
 }
 
+// A function the compiler builds twice, for AVX2 and for any x86-64, the
+// loader choosing one; where the loader cannot choose, the one plain build.
+#if defined(__x86_64__) && defined(__ELF__)
+#define WIDER_WHERE_IT_CAN [[gnu::target_clones("avx2", "default")]]
+#else
+#define WIDER_WHERE_IT_CAN
+#endif
+
 // Tests (x, y) against the circles of slots 1..last in one pass without a
-// branch, which the compiler turns into vector code; wider where it can.
-[[gnu::target_clones("avx2", "default")]]
+// branch, which the compiler turns into vector code.
+WIDER_WHERE_IT_CAN
 void TestCircles(double x, double y, int last)
 {
     for (int j = 1; j <= last; ++j) {
