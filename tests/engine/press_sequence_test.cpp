@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         Sequence{"throughTheCapacityLimit",
                  [] {
-                     // flat triangles pile up until the 113th point needs a 1001st triangle
+                     // flat triangles, many of them showing the message, pile up
+                     // until the 113th point needs a 1001st triangle
                      Points points;
                      for (int i = 0; i < 118; ++i)
                          points.push_back({i % 5, i % 5});
