@@ -18,6 +18,8 @@ struct EdgeRec {
     std::int32_t To = 0;
 };
 
+// The edges of the triangles removed for one point; each entry read was
+// written for that point.
 EdgeRec EdgeBuffer[EdgeBufferLast + 1];
 
 // Whether each EdgeBuffer entry was cancelled against one running the other way.
@@ -125,6 +127,56 @@ void CancelSharedEdges(int count)
     }
     for (int k = 1; k <= count; ++k)
         LatestFrom[EdgeBuffer[k].From] = 0;
+}
+
+// Inserts point i into the working table, slots 1..TriCount: removes every
+// triangle whose circle holds the point and fans the hole's boundary to it.
+// False when a table would overflow.
+bool InsertPoint(int i, int& TriCount)
+{
+    const PointRec& p = PointTable[i];
+    int EdgeCount = 0;
+
+    // remove every triangle whose circumcircle holds the point; the answers
+    // are known in advance, since each triangle is tested once either way
+    TestCircles(p.X, p.Y, TriCount);
+    int j = 1;
+    while (j <= TriCount) {
+        std::uint64_t eight;
+        std::memcpy(&eight, Holds + j, sizeof eight);
+        if (eight == 0) {
+            j += 8;
+            continue;
+        }
+        if (!Holds[j]) {
+            ++j;
+            continue;
+        }
+        if (EdgeCount + 3 > EdgeBufferLast)
+            return false;
+        const TriRec& t = Working[j];
+        EdgeBuffer[EdgeCount + 1] = EdgeRec{t.V1, t.V2};
+        EdgeBuffer[EdgeCount + 2] = EdgeRec{t.V2, t.V3};
+        EdgeBuffer[EdgeCount + 3] = EdgeRec{t.V3, t.V1};
+        EdgeCount += 3;
+        // the moved triangle is examined next
+        MoveTriangle(TriCount, j);
+        --TriCount;
+    }
+
+    CancelSharedEdges(EdgeCount);
+
+    // fan the hole's boundary to the new point
+    for (int a = 1; a <= EdgeCount; ++a) {
+        if (Cancelled[a])
+            continue;
+        const EdgeRec& e = EdgeBuffer[a];
+        if (TriCount + 1 > TriangleTableLast)
+            return false;
+        ++TriCount;
+        SetTriangle(TriCount, e.From, e.To, i);
+    }
+    return true;
 }
 
 // What the last successful call leaves for the next: the points it inserted,
@@ -237,54 +289,13 @@ std::int16_t Triangulate(std::int16_t PointCount)
     }
 
     for (int i = first; i <= n; ++i) {
-        const PointRec& p = PointTable[i];
-        int EdgeCount = 0;
-
-        // every live triangle that is tested with its corners on one line of
-        // constant Y shows the message; no such triangle is ever removed
+        // every live triangle whose corners share one Y is tested, shows the
+        // message and stays
         for (int k = 0; k < CoincidentCount; ++k)
             detail::ShowCoincidentMessage();
         messages += CoincidentCount;
-
-        // remove every triangle whose circumcircle holds the point; the answers
-        // are known in advance, since each triangle is tested once either way
-        TestCircles(p.X, p.Y, TriCount);
-        int j = 1;
-        while (j <= TriCount) {
-            std::uint64_t eight;
-            std::memcpy(&eight, Holds + j, sizeof eight);
-            if (eight == 0) {
-                j += 8;
-                continue;
-            }
-            if (!Holds[j]) {
-                ++j;
-                continue;
-            }
-            if (EdgeCount + 3 > EdgeBufferLast)
-                return CapacityFailure;
-            const TriRec& t = Working[j];
-            EdgeBuffer[EdgeCount + 1] = EdgeRec{t.V1, t.V2};
-            EdgeBuffer[EdgeCount + 2] = EdgeRec{t.V2, t.V3};
-            EdgeBuffer[EdgeCount + 3] = EdgeRec{t.V3, t.V1};
-            EdgeCount += 3;
-            // the moved triangle is examined next
-            MoveTriangle(TriCount, j);
-            --TriCount;
-        }
-
-        CancelSharedEdges(EdgeCount);
-
-        // fan the hole's boundary to the new point
-        for (int a = 1; a <= EdgeCount; ++a) {
-            if (Cancelled[a])
-                continue;
-            const EdgeRec& e = EdgeBuffer[a];
-            if (TriCount + 1 > TriangleTableLast)
-                return CapacityFailure;
-            ++TriCount;
-            SetTriangle(TriCount, e.From, e.To, i);
-        }
+        if (!InsertPoint(i, TriCount))
+            return CapacityFailure;
     }
 
     Kept.valid = true;
