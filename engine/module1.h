@@ -57,10 +57,13 @@ bool INCIRCUM(std::int32_t xp, std::int32_t yp,
               std::int32_t x2, std::int32_t y2,
               std::int32_t x3, std::int32_t y3);
 
-// Triangulates PointTable slots 1..PointCount from scratch by incremental
-// insertion into a super-triangle, writing the super-triangle to the three
-// slots after them and the triangles that use none of its corners to
-// TriangleTable. Returns the number of triangles, or CapacityFailure.
+// Triangulates PointTable slots 1..PointCount by incremental insertion into a
+// super-triangle, writing the super-triangle to the three slots after them and
+// the triangles that use none of its corners to TriangleTable. Returns the
+// number of triangles, or CapacityFailure, which leaves TriangleTable as it was.
+// Right after a successful call for one point fewer on the same earlier points
+// it inserts only the last point into what that call built; the result, the
+// messages shown and any failure are those of a run from scratch.
 std::int16_t Triangulate(std::int16_t PointCount);
 
 }  // namespace Module1

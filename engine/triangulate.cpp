@@ -1,12 +1,10 @@
 #include "module1.h"
 
-#include <bit>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <utility>
 
 #include "circumcircle.h"
 
@@ -14,23 +12,43 @@ namespace Module1 {
 
 namespace {
 
-// One directed boundary edge; a zero in either field marks it cancelled.
+// One directed edge of a removed triangle.
 struct EdgeRec {
     std::int32_t From = 0;
     std::int32_t To = 0;
 };
 
-// The circle of the triangle in the same TriangleTable slot, one array per
+// The edges of the triangles removed for one point; each entry read was
+// written for that point.
+EdgeRec EdgeBuffer[EdgeBufferLast + 1];
+
+// Whether each EdgeBuffer entry was cancelled against one running the other way.
+bool Cancelled[EdgeBufferLast + 1];
+
+// While edges are cancelled: the latest entry leaving each point that found no
+// partner when it came, and for each such entry the one before it (0: none).
+int LatestFrom[PointTableLast + 1];
+int EarlierFrom[EdgeBufferLast + 1];
+
+// The working table: the triangles live while the points are inserted. It is
+// copied to TriangleTable only when every point is in, so that a call which
+// fails leaves the previous result there.
+TriRec Working[TriangleTableLast + 1];
+
+// The circle of the triangle in the same Working slot, one array per
 // field so that the hole search runs straight through them. A circle depends
 // only on its corners in their order, so it is computed once when the triangle
-// is made and moves with it. The search reads blocks of eight slots, so the
-// arrays run seven slots past the table.
-double CircleX[TriangleTableLast + 8];
-double CircleY[TriangleTableLast + 8];
-double CircleRsqr[TriangleTableLast + 8];
+// is made and moves with it.
+double CircleX[TriangleTableLast + 1];
+double CircleY[TriangleTableLast + 1];
+double CircleRsqr[TriangleTableLast + 1];
 bool CircleCoincident[TriangleTableLast + 1];
 
-// live triangles whose corners share one Y; while there are none, no test shows a message
+// Whether the circle of each slot holds the point being inserted. The search
+// skips eight slots at a time where none does, so it runs past the table.
+bool Holds[TriangleTableLast + 8];
+
+// live triangles whose corners share one Y, each of which shows the message once per point
 int CoincidentCount = 0;
 
 // no squared distance is below this, so a triangle without a proper circle holds no point
@@ -38,7 +56,7 @@ constexpr double NoCircle = -std::numeric_limits<double>::infinity();
 
 void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3)
 {
-    TriangleTable[slot] = TriRec{v1, v2, v3};
+    Working[slot] = TriRec{v1, v2, v3};
     const PointRec& p1 = PointTable[v1];
     const PointRec& p2 = PointTable[v2];
     const PointRec& p3 = PointTable[v3];
@@ -57,76 +75,137 @@ void MoveTriangle(int from, int to)
 {
     if (CircleCoincident[to])
         --CoincidentCount;
-    TriangleTable[to] = TriangleTable[from];
+    Working[to] = Working[from];
     CircleX[to] = CircleX[from];
     CircleY[to] = CircleY[from];
     CircleRsqr[to] = CircleRsqr[from];
     CircleCoincident[to] = CircleCoincident[from];
+    Holds[to] = Holds[from];
 }
 
-// Whether (x, y) lies inside or on the circle of slot j, as INCIRCUM answers.
-bool InCircleOfSlot(double x, double y, int j)
-{
-    const double dx = x - CircleX[j];
-    const double dy = y - CircleY[j];
-    return dx * dx + dy * dy <= CircleRsqr[j];
-}
-
-// Bit k set when the circle of slot j + k holds (x, y), for k = 0..7.
-#if defined(__SSE2__)
-// Two slots at a time, with the same arithmetic as one. The differences are
-// taken the other way round, which rounds to the same square.
-unsigned HoldMask8(double x, double y, int j)
-{
-    const __m128d px = _mm_set1_pd(x);
-    const __m128d py = _mm_set1_pd(y);
-    unsigned holds = 0;
-    for (int k = 0; k < 8; k += 2) {
-        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(&CircleX[j + k]), px);
-        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(&CircleY[j + k]), py);
-        const __m128d drsqr = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
-        const __m128d inside = _mm_cmple_pd(drsqr, _mm_loadu_pd(&CircleRsqr[j + k]));
-        holds |= static_cast<unsigned>(_mm_movemask_pd(inside)) << k;
-    }
-    return holds;
-}
+// A function the compiler builds twice, for AVX2 and for any x86-64, the
+// loader choosing one; where the loader cannot choose, the one plain build.
+#if defined(__x86_64__) && defined(__ELF__)
+#define WIDER_WHERE_IT_CAN [[gnu::target_clones("avx2", "default")]]
 #else
-unsigned HoldMask8(double x, double y, int j)
-{
-    unsigned holds = 0;
-    for (int k = 0; k < 8; ++k)
-        holds |= static_cast<unsigned>(InCircleOfSlot(x, y, j + k)) << k;
-    return holds;
-}
+#define WIDER_WHERE_IT_CAN
 #endif
 
-// The first slot from first to last whose circle holds (x, y), or last + 1.
-int NextHit(double x, double y, int first, int last)
+// Tests (x, y) against the circles of slots 1..last in one pass without a
+// branch, which the compiler turns into vector code.
+WIDER_WHERE_IT_CAN
+void TestCircles(double x, double y, int last)
 {
-    // eight slots at a time, without a branch per slot
-    for (int j = first; j <= last; j += 8) {
-        unsigned holds = HoldMask8(x, y, j);
-        // slots past the last are stale
-        if (last - j < 7)
-            holds &= (1u << (last - j + 1)) - 1;
-        if (holds != 0)
-            return j + std::countr_zero(holds);
+    for (int j = 1; j <= last; ++j) {
+        const double dx = x - CircleX[j];
+        const double dy = y - CircleY[j];
+        Holds[j] = dx * dx + dy * dy <= CircleRsqr[j];
     }
-    return last + 1;
 }
 
-// NextHit, showing the coincident message for each such triangle it passes.
-int NextHitShowingCoincident(double x, double y, int first, int last)
+// Cancels the edges that two removed triangles share, which appear once each
+// way. Each entry pairs with the earliest uncancelled one before it that runs
+// the other way: the same pairs as pairing each entry with the first
+// uncancelled one after it, but without scanning all of them.
+void CancelSharedEdges(int count)
 {
-    int j = first;
-    for (; j <= last; ++j) {
-        if (CircleCoincident[j])
-            detail::ShowCoincidentMessage();
-        else if (InCircleOfSlot(x, y, j)) {
-            break;
+    for (int k = 1; k <= count; ++k) {
+        const EdgeRec e = EdgeBuffer[k];
+        int match = 0;
+        // newest first, so the last one found is the earliest
+        for (int m = LatestFrom[e.To]; m != 0; m = EarlierFrom[m]) {
+            if (EdgeBuffer[m].To == e.From && !Cancelled[m])
+                match = m;
+        }
+        Cancelled[k] = match != 0;
+        if (match != 0) {
+            Cancelled[match] = true;
+        } else {
+            EarlierFrom[k] = LatestFrom[e.From];
+            LatestFrom[e.From] = k;
         }
     }
-    return j;
+    for (int k = 1; k <= count; ++k)
+        LatestFrom[EdgeBuffer[k].From] = 0;
+}
+
+// Inserts point i into the working table, slots 1..TriCount: removes every
+// triangle whose circle holds the point and fans the hole's boundary to it.
+// False when a table would overflow.
+bool InsertPoint(int i, int& TriCount)
+{
+    const PointRec& p = PointTable[i];
+    int EdgeCount = 0;
+
+    // remove every triangle whose circumcircle holds the point; the answers
+    // are known in advance, since each triangle is tested once either way
+    TestCircles(p.X, p.Y, TriCount);
+    int j = 1;
+    while (j <= TriCount) {
+        std::uint64_t eight;
+        std::memcpy(&eight, Holds + j, sizeof eight);
+        if (eight == 0) {
+            j += 8;
+            continue;
+        }
+        if (!Holds[j]) {
+            ++j;
+            continue;
+        }
+        if (EdgeCount + 3 > EdgeBufferLast)
+            return false;
+        const TriRec& t = Working[j];
+        EdgeBuffer[EdgeCount + 1] = EdgeRec{t.V1, t.V2};
+        EdgeBuffer[EdgeCount + 2] = EdgeRec{t.V2, t.V3};
+        EdgeBuffer[EdgeCount + 3] = EdgeRec{t.V3, t.V1};
+        EdgeCount += 3;
+        // the moved triangle is examined next
+        MoveTriangle(TriCount, j);
+        --TriCount;
+    }
+
+    CancelSharedEdges(EdgeCount);
+
+    // fan the hole's boundary to the new point
+    for (int a = 1; a <= EdgeCount; ++a) {
+        if (Cancelled[a])
+            continue;
+        const EdgeRec& e = EdgeBuffer[a];
+        if (TriCount + 1 > TriangleTableLast)
+            return false;
+        ++TriCount;
+        SetTriangle(TriCount, e.From, e.To, i);
+    }
+    return true;
+}
+
+// What the last successful call leaves for the next: the points it inserted,
+// its super-triangle, how many messages inserting them showed, and the count
+// of the Working table after its last insertion (the triangles with a
+// super-triangle corner are dropped from TriangleTable only). A call for one
+// point more, on the same earlier points under the same super-triangle, would
+// build that same table again, so it inserts only its last point.
+struct KeptRun {
+    bool valid = false;
+    int n = 0;
+    PointRec points[MaxPoints + 1];
+    PointRec super[3];
+    int triCount = 0;
+    int messages = 0;
+};
+KeptRun Kept;
+
+bool SamePoint(const PointRec& a, const PointRec& b)
+{
+    return a.X == b.X && a.Y == b.Y;
+}
+
+// Whether the kept run is points 1..n-1 as they are now under the same super-triangle.
+bool ContinuesKept(bool valid, int n, const PointRec (&super)[3])
+{
+    return valid && Kept.n == n - 1
+        && std::equal(super, super + 3, Kept.super, SamePoint)
+        && std::equal(PointTable + 1, PointTable + n, Kept.points + 1, SamePoint);
 }
 
 bool FitsInt32(double v)
@@ -139,6 +218,8 @@ bool FitsInt32(double v)
 
 std::int16_t Triangulate(std::int16_t PointCount)
 {
+    // only the call right after the kept one may use it
+    const bool kept = std::exchange(Kept.valid, false);
     const int n = PointCount;
     if (n < 1 || n > MaxPoints)
         return CapacityFailure;
@@ -176,79 +257,62 @@ std::int16_t Triangulate(std::int16_t PointCount)
         if (!FitsInt32(corner[0]) || !FitsInt32(corner[1]))
             return CapacityFailure;
     }
+    PointRec super[3];
     for (int k = 0; k < 3; ++k) {
-        PointTable[n + 1 + k] = PointRec{static_cast<std::int32_t>(corners[k][0]),
-                                         static_cast<std::int32_t>(corners[k][1])};
+        super[k] = PointRec{static_cast<std::int32_t>(corners[k][0]),
+                            static_cast<std::int32_t>(corners[k][1])};
+        PointTable[n + 1 + k] = super[k];
     }
 
-    CoincidentCount = 0;
-    SetTriangle(1, n + 1, n + 2, n + 3);
+    int first = 1;
     int TriCount = 1;
-
-    EdgeRec EdgeBuffer[EdgeBufferLast + 1] = {};
-
-    for (int i = 1; i <= n; ++i) {
-        const PointRec& p = PointTable[i];
-        int EdgeCount = 0;
-
-        // remove every triangle whose circumcircle holds the point
-        const double x = p.X;
-        const double y = p.Y;
-        int j = 1;
-        while (j <= TriCount) {
-            j = CoincidentCount == 0 ? NextHit(x, y, j, TriCount)
-                                     : NextHitShowingCoincident(x, y, j, TriCount);
-            if (j > TriCount)
-                break;
-            if (EdgeCount + 3 > EdgeBufferLast)
-                return CapacityFailure;
-            const TriRec& t = TriangleTable[j];
-            EdgeBuffer[EdgeCount + 1] = EdgeRec{t.V1, t.V2};
-            EdgeBuffer[EdgeCount + 2] = EdgeRec{t.V2, t.V3};
-            EdgeBuffer[EdgeCount + 3] = EdgeRec{t.V3, t.V1};
-            EdgeCount += 3;
-            // the moved triangle is examined next
-            MoveTriangle(TriCount, j);
-            --TriCount;
-        }
-
-        // an edge shared by two removed triangles appears once each way
-        for (int a = 1; a <= EdgeCount - 1; ++a) {
-            EdgeRec& ea = EdgeBuffer[a];
-            if (ea.From == 0 || ea.To == 0)
-                continue;
-            // both fields at once: a cancelled entry is zero and matches no live
-            // one, and after its first match this one can match nothing further
-            const auto opposite = std::bit_cast<std::uint64_t>(EdgeRec{ea.To, ea.From});
-            for (int b = a + 1; b <= EdgeCount; ++b) {
-                EdgeRec& eb = EdgeBuffer[b];
-                if (std::bit_cast<std::uint64_t>(eb) == opposite) {
-                    ea = EdgeRec{};
-                    eb = EdgeRec{};
-                    break;
-                }
+    int messages = 0;
+    if (ContinuesKept(kept, n, super)) {
+        // the messages that inserting the earlier points showed, again
+        messages = Kept.messages;
+        for (int k = 0; k < messages; ++k)
+            detail::ShowCoincidentMessage();
+        // the corners move up one slot to make room for point n; corner
+        // numbers are only ever compared for equality or with n, and the
+        // circles stay, as the coordinates do
+        for (int t = 1; t <= Kept.triCount; ++t) {
+            for (std::int32_t* v : {&Working[t].V1, &Working[t].V2, &Working[t].V3}) {
+                if (*v >= n)
+                    ++*v;
             }
         }
-
-        // fan the hole's boundary to the new point
-        for (int a = 1; a <= EdgeCount; ++a) {
-            const EdgeRec& e = EdgeBuffer[a];
-            if (e.From == 0 || e.To == 0)
-                continue;
-            if (TriCount + 1 > TriangleTableLast)
-                return CapacityFailure;
-            ++TriCount;
-            SetTriangle(TriCount, e.From, e.To, i);
-        }
+        TriCount = Kept.triCount;
+        first = n;
+    } else {
+        CoincidentCount = 0;
+        SetTriangle(1, n + 1, n + 2, n + 3);
     }
 
+    for (int i = first; i <= n; ++i) {
+        // every live triangle whose corners share one Y is tested, shows the
+        // message and stays
+        for (int k = 0; k < CoincidentCount; ++k)
+            detail::ShowCoincidentMessage();
+        messages += CoincidentCount;
+        if (!InsertPoint(i, TriCount))
+            return CapacityFailure;
+    }
+
+    Kept.valid = true;
+    Kept.n = n;
+    std::copy(PointTable + 1, PointTable + n + 1, Kept.points + 1);
+    std::copy(super, super + 3, Kept.super);
+    Kept.triCount = TriCount;
+    Kept.messages = messages;
+
     // drop every triangle that uses a super-triangle corner
+    std::copy(Working + 1, Working + TriCount + 1, TriangleTable + 1);
     int i = 0;
     while (i < TriCount) {
         ++i;
         const TriRec& t = TriangleTable[i];
         if (t.V1 > n || t.V2 > n || t.V3 > n) {
-            MoveTriangle(TriCount, i);
+            TriangleTable[i] = TriangleTable[TriCount];
             --i;
             --TriCount;
         }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "module1.h"
 
@@ -46,19 +45,19 @@ void DrawTriangles(Platform::DrawingSurface& surface, int count)
     }
 }
 
-// Brings back the tables and the drawing of the points before a refused one.
-void Restore(Platform::DrawingSurface& surface, int pointCount)
+// The triangle count of the last press that added a point, which the drawing shows.
+std::int16_t DrawnCount = 0;
+
+// Draws again what the surface showed before a refused press; a refused
+// triangulation leaves TriangleTable as it was.
+void Redraw(Platform::DrawingSurface& surface, int pointCount)
 {
     if (pointCount < 3) {
         for (int slot = 1; slot <= pointCount; ++slot)
             DrawCircle(surface, slot);
         return;
     }
-    // the user has already seen whatever this repeated triangulation reports
-    auto show = std::exchange(Module1::ShowMessage, nullptr);
-    const int count = Module1::Triangulate(static_cast<std::int16_t>(pointCount));
-    Module1::ShowMessage = std::move(show);
-    DrawTriangles(surface, count);
+    DrawTriangles(surface, DrawnCount);
 }
 
 }  // namespace
@@ -88,11 +87,12 @@ PressOutcome OnPointerDown(Platform::DrawingSurface& surface,
         count = Module1::Triangulate(NextPoint);
         if (count == Module1::CapacityFailure) {
             std::copy(before, before + 4, kept);
-            Restore(surface, NextPoint - 1);
+            Redraw(surface, NextPoint - 1);
             return PressOutcome::TooManyTriangles;
         }
     }
     ++NextPoint;
+    DrawnCount = count;
 
     SetPointsCaption("Points: " + std::to_string(NextPoint - 1));
     SetTrisCaption("Triangles: " + std::to_string(count));

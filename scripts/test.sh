@@ -10,7 +10,7 @@ bash scripts/deps.sh "${test_packages[@]}"
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Windows sources of the platform layer, cross-compiled"
+echo "== Windows sources of the platform layer and the engine, cross-compiled"
 mkdir -p build/mingw
 objects=()
 for source in platform/windows*.cpp platform/memoryregistry.cpp; do
@@ -20,6 +20,10 @@ for source in platform/windows*.cpp platform/memoryregistry.cpp; do
 done
 # linking shows that every system call used resolves
 x86_64-w64-mingw32-g++ -shared -o build/mingw/platform-check.dll "${objects[@]}" -ladvapi32
+# the engine builds for Windows too, without the loader's choice of copies
+for source in engine/*.cpp; do
+    x86_64-w64-mingw32-g++ -std=c++20 -Wall -Wextra -Werror -c "$source" -o "build/mingw/engine-$(basename "$source" .cpp).o"
+done
 
 echo "== fuzzing the triangulation: the seed corpus, then a fixed number of inputs from it"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

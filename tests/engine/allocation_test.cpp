@@ -66,16 +66,25 @@ namespace {
 
 using namespace EngineTest;
 
+Points WithoutLast(const Points& points)
+{
+    return Points(points.begin(), points.end() - 1);
+}
+
 // Point sets that take every path: a plain run, coincident messages, flat
-// triangles from repeats, and a run that ends in CapacityFailure.
+// triangles from repeats, and a run that ends in CapacityFailure; each of
+// the first and the third also continues from the same set less its last point.
 std::vector<Points> Inputs()
 {
     std::mt19937 rng(11);
     Points repeats;
     for (int i = 0; i < 113; ++i)
         repeats.push_back({i % 5, i % 5});
-    return {RandomPoints(rng, Module1::MaxPoints, 0, AreaWidth, 0, AreaHeight),
+    const Points random = RandomPoints(rng, Module1::MaxPoints, 0, AreaWidth, 0, AreaHeight);
+    const Points row = RandomPoints(rng, 200, 0, AreaWidth, 300, 300);
+    return {WithoutLast(random), random,
             {{200, 200}, {200, 200}, {200, 200}},
+            WithoutLast(row), row,
             RandomPoints(rng, 300, 0, 4, 0, 4),
             repeats};
 }

@@ -27,10 +27,13 @@ struct Snapshot {
         std::memcpy(points, PointTable, sizeof points);
         std::memcpy(triangles, TriangleTable, sizeof triangles);
     }
+    bool trianglesUnchanged() const
+    {
+        return std::memcmp(triangles, TriangleTable, sizeof triangles) == 0;
+    }
     bool unchanged() const
     {
-        return std::memcmp(points, PointTable, sizeof points) == 0
-            && std::memcmp(triangles, TriangleTable, sizeof triangles) == 0;
+        return std::memcmp(points, PointTable, sizeof points) == 0 && trianglesUnchanged();
     }
 };
 
@@ -78,11 +81,15 @@ Points Repeating(int n, int period, bool diagonal)
 // Repeated points keep flat triangles that are never removed, so the live
 // count passes 1000; the edge buffer cannot overflow first, since a hole
 // holds at most the 1000 live triangles and so writes at most 3000 edges.
-TEST(Capacity, aThousandAndFirstTriangleFailsWithinBounds)
+// The previous result stays in TriangleTable, every slot of it.
+TEST(Capacity, aThousandAndFirstTriangleFailsWithinBoundsAndKeepsThePreviousResult)
 {
     for (const Points& points : {Repeating(113, 5, true), Repeating(Module1::MaxPoints, 4, false)}) {
+        TriangulateSomething();
+        const Snapshot before;
         const Outcome engine = RunEngine(points);
         EXPECT_EQ(engine.count, CapacityFailure);
+        EXPECT_TRUE(before.trianglesUnchanged());
         EXPECT_EQ(RunReference(points).count, CapacityFailure);
         EXPECT_EQ(Reference::LastOverflow, Reference::Overflow::Triangles);
     }
@@ -121,7 +128,7 @@ TEST_P(FarCoordinates, failWithNothingWrittenOrRunThrough)
     EXPECT_EQ(FirstDifference(engine, RunReference(c.points)), "");
     if (!c.fits) {
         EXPECT_EQ(engine.count, CapacityFailure);
-        EXPECT_EQ(std::memcmp(before.triangles, TriangleTable, sizeof before.triangles), 0);
+        EXPECT_TRUE(before.trianglesUnchanged());
         for (const auto& corner : engine.super) {
             EXPECT_EQ(corner.X, UnwrittenMark.X);
             EXPECT_EQ(corner.Y, UnwrittenMark.Y);

@@ -142,6 +142,7 @@ void PointEntryTest::overflowingPressIsRefusedAndChangesNothing_data()
     QTest::addColumn<QList<QPointF>>("presses");
     QTest::newRow("super-triangle beyond 32 bits")
         << QList<QPointF>{{150, 150}, {300, 150}, {225, 300}, {2e9, 2e9}};
+    QTest::newRow("third press beyond 32 bits, circles kept") << QList<QPointF>{{150, 150}, {300, 150}, {2e9, 2e9}};
     // duplicates leave degenerate triangles that pile up until the tables overflow
     QList<QPointF> twoSpots;
     for (int i = 0; i < 19; ++i)
@@ -158,7 +159,6 @@ void PointEntryTest::overflowingPressIsRefusedAndChangesNothing()
 
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const auto trianglesBefore = std::to_array(Module1::TriangleTable);
-    const int count = tris.mid(tris.indexOf(' ') + 1).toInt();
     const QStringList shownBefore = surface.shown();
     const QString pointsCaption = points;
     const QString trisCaption = tris;
@@ -172,7 +172,8 @@ void PointEntryTest::overflowingPressIsRefusedAndChangesNothing()
     QCOMPARE(surface.shown(), shownBefore);
     QVERIFY(std::equal(pointsBefore.begin(), pointsBefore.end(), Module1::PointTable,
                        [](const Module1::PointRec& a, const Module1::PointRec& b) { return a.X == b.X && a.Y == b.Y; }));
-    QVERIFY(std::equal(trianglesBefore.begin() + 1, trianglesBefore.begin() + 1 + count, Module1::TriangleTable + 1,
+    // every slot as it was, stale ones included: the refused triangulation wrote none
+    QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable,
                        [](const Module1::TriRec& a, const Module1::TriRec& b) {
                            return a.V1 == b.V1 && a.V2 == b.V2 && a.V3 == b.V3;
                        }));

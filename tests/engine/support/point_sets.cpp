@@ -35,6 +35,14 @@ void MixInDuplicates(std::mt19937& rng, Points& points, int copies)
     }
 }
 
+std::vector<Points> Prefixes(const Points& points)
+{
+    std::vector<Points> prefixes;
+    for (std::size_t n = 1; n <= points.size(); ++n)
+        prefixes.emplace_back(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n));
+    return prefixes;
+}
+
 Points SixCocircular()
 {
     return {{150, 0}, {300, 0}, {150, 450}, {0, 300}, {450, 300}, {450, 150}};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "run_support.h"
 
@@ -21,6 +22,9 @@ Points Lattice(int cols, int rows, std::int32_t step, std::int32_t x0 = 0, std::
 
 // Inserts copies of randomly chosen points at random places.
 void MixInDuplicates(std::mt19937& rng, Points& points, int copies);
+
+// The points of each press in turn: the first one, the first two, ..., all of them.
+std::vector<Points> Prefixes(const Points& points);
 
 // Six points on the circle through (150, 0), (300, 0) and (0, 300).
 Points SixCocircular();

@@ -126,4 +126,10 @@ std::string FirstDifference(const Outcome& engine, const Outcome& reference)
     return {};
 }
 
+std::string DifferenceFromReference(const Points& points)
+{
+    const Outcome engine = RunEngine(points);
+    return FirstDifference(engine, RunReference(points));
+}
+
 }  // namespace EngineTest

@@ -52,4 +52,7 @@ Outcome RunReference(const Points& points);
 // Empty when both are the same; otherwise says where they part.
 std::string FirstDifference(const Outcome& engine, const Outcome& reference);
 
+// Runs the engine, then the reference method, on the points: FirstDifference of the two.
+std::string DifferenceFromReference(const Points& points);
+
 }  // namespace EngineTest
