@@ -5,6 +5,8 @@
 # Usage: scripts/fuzz.sh [seconds per worker] [workers]   (900 and 12 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/deps.sh "${test_packages[@]}"
 seconds=${1:-900}
 workers=${2:-12}
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
@@ -22,7 +24,7 @@ cp tests/fuzz/corpus/* "$run/corpus/"
 echo "fuzzing for $seconds s on $workers workers; logs in $run"
 # each worker writes fuzz-<n>.log in the current folder; a finding ends only its worker
 (cd "$run" && "$target" -jobs="$workers" -workers="$workers" -max_total_time="$seconds" \
-    -entropic_scale_per_exec_time=1 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$PWD/" corpus >/dev/null 2>&1) || true
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$PWD/" corpus >/dev/null 2>&1) || true
 
 executions=0
 for log in "$run"/fuzz-*.log; do
@@ -30,7 +32,7 @@ for log in "$run"/fuzz-*.log; do
     executions=$(( executions + ${count:-0} ))
 done
 echo "executions: $executions in $seconds s on $workers workers"
-findings=$(find "$run" -maxdepth 1 -name 'crash-*' -o -maxdepth 1 -name 'leak-*' -o -maxdepth 1 -name 'timeout-*' -o -maxdepth 1 -name 'oom-*')
+findings=$(find "$run" -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \))
 if [[ -n "$findings" ]]; then
     echo "findings (each log tells what failed):"
     echo "$findings"
