@@ -31,11 +31,12 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build/fuzz -j "$jobs" --target triangulate_fuzz
 rm -rf build/fuzz/found
 mkdir -p build/fuzz/found
-# A fixed seed, a fixed count and no address randomisation make every run try
-# the same inputs, so it checks the same ground and takes the same time; what
+# A fixed seed, a fixed count, no address randomisation and no mutations taken
+# from traced comparisons (some compare addresses) make every run try the same
+# inputs, so it checks the same ground and takes the same time; what
 # it adds goes to build/fuzz/found, never to the corpus in the repository. A
 # finding aborts the run, which fails this script; its input is kept in build/fuzz.
-setarch "$(uname -m)" -R build/fuzz/tests/fuzz/triangulate_fuzz -seed=1 -runs=40000 -reload=0 \
+setarch "$(uname -m)" -R build/fuzz/tests/fuzz/triangulate_fuzz -seed=1 -runs=40000 -reload=0 -use_cmp=0 \
     -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/found tests/fuzz/corpus
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
