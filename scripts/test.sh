@@ -24,14 +24,19 @@ ctest --test-dir build/windows --output-on-failure
 stop_wine
 trap - EXIT
 
-echo "== fuzzing the triangulation against its reference method"
+echo "== fuzzing the triangulation: the seed corpus, then a fixed number of inputs from it"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTRIANGULATE_GUI=OFF -DTRIANGULATE_FUZZ=ON
 cmake --build build/fuzz -j "$jobs" --target triangulate_fuzz
-mkdir -p build/fuzz/corpus
-# a finding aborts the run, which fails this script; its input is kept in build/fuzz
-build/fuzz/tests/fuzz/triangulate_fuzz -max_total_time=60 -rss_limit_mb=2048 \
-    -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/corpus
+rm -rf build/fuzz/found
+mkdir -p build/fuzz/found
+# A fixed seed, a fixed count, no address randomisation and no mutations taken
+# from traced comparisons (some compare addresses) make every run try the same
+# inputs, so it checks the same ground and takes the same time; what
+# it adds goes to build/fuzz/found, never to the corpus in the repository. A
+# finding aborts the run, which fails this script; its input is kept in build/fuzz.
+setarch "$(uname -m)" -R build/fuzz/tests/fuzz/triangulate_fuzz -seed=1 -runs=40000 -reload=0 -use_cmp=0 \
+    -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/found tests/fuzz/corpus
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIANGULATE_SANITIZE=ON

@@ -1,6 +1,7 @@
 #include "validate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -67,6 +68,29 @@ Box BoxOf(const Points& points, const TriRec& t)
                std::min({a.Y, b.Y, c.Y}), std::max({a.Y, b.Y, c.Y})};
 }
 
+// A box that holds the circle through a, b and c with room to spare for the
+// rounding of its centre; everything when the triangle is too thin to tell.
+struct Reach {
+    long double xmin, xmax, ymin, ymax;
+};
+
+Reach ReachOf(const PointRec& a, const PointRec& b, const PointRec& c)
+{
+    const long double bx = static_cast<long double>(b.X) - a.X;
+    const long double by = static_cast<long double>(b.Y) - a.Y;
+    const long double cx = static_cast<long double>(c.X) - a.X;
+    const long double cy = static_cast<long double>(c.Y) - a.Y;
+    const long double d = 2 * (bx * cy - by * cx);
+    const long double b2 = bx * bx + by * by;
+    const long double c2 = cx * cx + cy * cy;
+    if (std::abs(d) * 1e7L < std::sqrt(b2 * c2))
+        return {-1e30L, 1e30L, -1e30L, 1e30L};
+    const long double ux = (cy * b2 - by * c2) / d;
+    const long double uy = (bx * c2 - cx * b2) / d;
+    const long double r = std::sqrt(ux * ux + uy * uy) * (1 + 1e-6L) + 2;
+    return {a.X + ux - r, a.X + ux + r, a.Y + uy - r, a.Y + uy + r};
+}
+
 std::string Describe(std::size_t slot, const TriRec& t, const char* fault)
 {
     std::ostringstream s;
@@ -109,36 +133,53 @@ std::string Validate(const Points& points, const Outcome& result, Checks checks)
 
     if (checks.noOverlap) {
         std::vector<Box> boxes;
-        for (const TriRec& t : tris)
-            boxes.push_back(BoxOf(points, t));
+        std::vector<std::size_t> byLeft;
         for (std::size_t i = 0; i < tris.size(); ++i) {
-            if (sense[i] == 0)
-                continue;  // a flat triangle has no interior
-            for (std::size_t j = i + 1; j < tris.size(); ++j) {
-                if (sense[j] == 0)
-                    continue;
-                const Box& a = boxes[i];
+            boxes.push_back(BoxOf(points, tris[i]));
+            if (sense[i] != 0)  // a flat triangle has no interior
+                byLeft.push_back(i);
+        }
+        std::sort(byLeft.begin(), byLeft.end(), [&](std::size_t a, std::size_t b) {
+            return boxes[a].xmin < boxes[b].xmin;
+        });
+        // only boxes that share interior are compared: a sweep from the left
+        for (std::size_t at = 0; at < byLeft.size(); ++at) {
+            const std::size_t i = byLeft[at];
+            const Box& a = boxes[i];
+            for (std::size_t next = at + 1; next < byLeft.size() && boxes[byLeft[next]].xmin < a.xmax; ++next) {
+                const std::size_t j = byLeft[next];
                 const Box& b = boxes[j];
-                if (a.xmax <= b.xmin || b.xmax <= a.xmin || a.ymax <= b.ymin || b.ymax <= a.ymin)
+                if (a.ymax <= b.ymin || b.ymax <= a.ymin)
                     continue;
                 if (!SeparatedByEdgeOf(points, tris[i], sense[i], tris[j])
                     && !SeparatedByEdgeOf(points, tris[j], sense[j], tris[i]))
-                    return Describe(i, tris[i], "overlaps triangle ") + std::to_string(j + 1);
+                    return Describe(std::min(i, j), tris[std::min(i, j)], "overlaps triangle ")
+                         + std::to_string(std::max(i, j) + 1);
             }
         }
     }
 
     if (checks.emptyCircles) {
+        std::vector<std::size_t> byX(points.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            byX[k] = k;
+        std::sort(byX.begin(), byX.end(), [&](std::size_t a, std::size_t b) { return points[a].X < points[b].X; });
         for (std::size_t i = 0; i < tris.size(); ++i) {
             if (sense[i] == 0)
                 continue;
             const PointRec& a = Corner(points, tris[i].V1);
             const PointRec& b = Corner(points, tris[i].V2);
             const PointRec& c = Corner(points, tris[i].V3);
-            for (std::size_t k = 0; k < points.size(); ++k) {
-                const PointRec& d = points[k];
+            // only points near the circle get the exact test
+            const Reach reach = ReachOf(a, b, c);
+            const auto first = std::lower_bound(byX.begin(), byX.end(), reach.xmin,
+                                                [&](std::size_t k, long double x) { return points[k].X < x; });
+            for (auto at = first; at != byX.end() && points[*at].X <= reach.xmax; ++at) {
+                const PointRec& d = points[*at];
+                if (d.Y < reach.ymin || d.Y > reach.ymax)
+                    continue;
                 if (Sign(InCircle(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y)) == sense[i])
-                    return Describe(i, tris[i], "has point ") + std::to_string(k + 1)
+                    return Describe(i, tris[i], "has point ") + std::to_string(*at + 1)
                          + " inside its circumcircle";
             }
         }
