@@ -91,13 +91,13 @@ inline void ShowCoincidentMessage()
     }
 }
 
-// Whether (xp, yp) lies inside or on a proper circle.
-inline bool InsideOrOn(const Circle& c, std::int32_t xp, std::int32_t yp)
+// Whether (xp, yp) lies inside or on the circle of centre (xc, yc) and
+// squared radius rsqr. The one test INCIRCUM and the hole search both decide by.
+inline bool InsideOrOn(double xp, double yp, double xc, double yc, double rsqr)
 {
-    const double dx = static_cast<double>(xp) - c.xc;
-    const double dy = static_cast<double>(yp) - c.yc;
-    const double drsqr = dx * dx + dy * dy;
-    return drsqr <= c.rsqr;
+    const double dx = xp - xc;
+    const double dy = yp - yc;
+    return dx * dx + dy * dy <= rsqr;
 }
 
 }  // namespace Module1::detail

@@ -23,7 +23,7 @@ bool INCIRCUM(std::int32_t xp, std::int32_t yp,
     case detail::CircleKind::Proper:
         break;
     }
-    return detail::InsideOrOn(c, xp, yp);
+    return detail::InsideOrOn(xp, yp, c.xc, c.yc, c.rsqr);
 }
 
 }  // namespace Module1

@@ -96,11 +96,8 @@ void MoveTriangle(int from, int to)
 WIDER_WHERE_IT_CAN
 void TestCircles(double x, double y, int last)
 {
-    for (int j = 1; j <= last; ++j) {
-        const double dx = x - CircleX[j];
-        const double dy = y - CircleY[j];
-        Holds[j] = dx * dx + dy * dy <= CircleRsqr[j];
-    }
+    for (int j = 1; j <= last; ++j)
+        Holds[j] = detail::InsideOrOn(x, y, CircleX[j], CircleY[j], CircleRsqr[j]);
 }
 
 // Cancels the edges that two removed triangles share, which appear once each
