@@ -70,11 +70,11 @@ void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3)
         ++CoincidentCount;
 }
 
-// Overwrites the triangle in slot to with the one in slot from.
+// Overwrites the triangle in slot to with the one in slot from. The one
+// overwritten held the point, so its circle was proper and it was not counted
+// as coincident.
 void MoveTriangle(int from, int to)
 {
-    if (CircleCoincident[to])
-        --CoincidentCount;
     Working[to] = Working[from];
     CircleX[to] = CircleX[from];
     CircleY[to] = CircleY[from];
@@ -126,9 +126,12 @@ void CancelSharedEdges(int count)
         LatestFrom[EdgeBuffer[k].From] = 0;
 }
 
+// a hole is at most every live triangle, three edges each: the edge buffer cannot overflow
+static_assert(3 * TriangleTableLast <= EdgeBufferLast);
+
 // Inserts point i into the working table, slots 1..TriCount: removes every
 // triangle whose circle holds the point and fans the hole's boundary to it.
-// False when a table would overflow.
+// False when the triangle table would overflow.
 bool InsertPoint(int i, int& TriCount)
 {
     const PointRec& p = PointTable[i];
@@ -149,8 +152,6 @@ bool InsertPoint(int i, int& TriCount)
             ++j;
             continue;
         }
-        if (EdgeCount + 3 > EdgeBufferLast)
-            return false;
         const TriRec& t = Working[j];
         EdgeBuffer[EdgeCount + 1] = EdgeRec{t.V1, t.V2};
         EdgeBuffer[EdgeCount + 2] = EdgeRec{t.V2, t.V3};
