@@ -35,8 +35,8 @@ void WholePressAt497Points(benchmark::State& state)
         Module1::PointRec& p = Module1::PointTable[slot];
         do {
             p = {twips * int(left + random() % width), twips * int(top + random() % height)};
-        } while (std::any_of(Module1::PointTable + 1, Module1::PointTable + slot,
-                             [&](const Module1::PointRec& q) { return q.X == p.X && q.Y == p.Y; }));
+        } while (std::find(Module1::PointTable + 1, Module1::PointTable + slot, p)
+                 != Module1::PointTable + slot);
     };
     for (int slot = 1; slot < n; ++slot)
         place(slot, 3, 3, 440, 318);

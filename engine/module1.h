@@ -14,6 +14,8 @@ namespace Module1 {
 struct PointRec {
     std::int32_t X = 0;
     std::int32_t Y = 0;
+
+    bool operator==(const PointRec&) const = default;
 };
 
 // One triangle, as three PointTable slots in their turning order.
@@ -21,6 +23,8 @@ struct TriRec {
     std::int32_t V1 = 0;
     std::int32_t V2 = 0;
     std::int32_t V3 = 0;
+
+    bool operator==(const TriRec&) const = default;
 };
 
 inline constexpr int PointTableLast = 500;

@@ -193,17 +193,12 @@ struct KeptRun {
 };
 KeptRun Kept;
 
-bool SamePoint(const PointRec& a, const PointRec& b)
-{
-    return a.X == b.X && a.Y == b.Y;
-}
-
 // Whether the kept run is points 1..n-1 as they are now under the same super-triangle.
 bool ContinuesKept(bool valid, int n, const PointRec (&super)[3])
 {
     return valid && Kept.n == n - 1
-        && std::equal(super, super + 3, Kept.super, SamePoint)
-        && std::equal(PointTable + 1, PointTable + n, Kept.points + 1, SamePoint);
+        && std::equal(super, super + 3, Kept.super)
+        && std::equal(PointTable + 1, PointTable + n, Kept.points + 1);
 }
 
 bool FitsInt32(double v)

@@ -31,23 +31,15 @@ TEST_P(WorkedExample, givesTheSuperTriangleTrianglesAndMessages)
 {
     const Case& c = GetParam();
     const EngineTest::Outcome got = EngineTest::RunEngine(c.points);
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(got.super[k].X, c.super[k].X) << "slot " << c.points.size() + 1 + k;
-        EXPECT_EQ(got.super[k].Y, c.super[k].Y) << "slot " << c.points.size() + 1 + k;
-    }
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(got.super[k], c.super[k]) << "slot " << c.points.size() + 1 + k;
     EXPECT_EQ(got.messages, c.messages);
     if (!c.triangles) {
         EXPECT_GE(got.count, 0);
         return;
     }
-    ASSERT_EQ(got.count, static_cast<int>(c.triangles->size()));
-    for (int t = 0; t < got.count; ++t) {
-        const TriRec& a = got.triangles[t];
-        const TriRec& b = (*c.triangles)[t];
-        EXPECT_TRUE(a.V1 == b.V1 && a.V2 == b.V2 && a.V3 == b.V3)
-            << "triangle " << t + 1 << " is (" << a.V1 << ", " << a.V2 << ", " << a.V3
-            << "), expected (" << b.V1 << ", " << b.V2 << ", " << b.V3 << ")";
-    }
+    EXPECT_EQ(got.count, static_cast<int>(c.triangles->size()));
+    EXPECT_EQ(got.triangles, *c.triangles);
 }
 
 using Tris = std::vector<TriRec>;

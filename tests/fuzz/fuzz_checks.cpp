@@ -198,7 +198,7 @@ int HullCorners(Points points)
 std::string Show(const TriRec& t)
 {
     std::ostringstream s;
-    s << '(' << t.V1 << ", " << t.V2 << ", " << t.V3 << ')';
+    s << t;
     return s.str();
 }
 

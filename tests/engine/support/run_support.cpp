@@ -4,6 +4,20 @@
 
 #include "reference_method.h"
 
+namespace Module1 {
+
+std::ostream& operator<<(std::ostream& os, const PointRec& p)
+{
+    return os << '(' << p.X << ", " << p.Y << ')';
+}
+
+std::ostream& operator<<(std::ostream& os, const TriRec& t)
+{
+    return os << '(' << t.V1 << ", " << t.V2 << ", " << t.V3 << ')';
+}
+
+}  // namespace Module1
+
 namespace EngineTest {
 
 namespace {
@@ -40,13 +54,6 @@ void MarkSuperSlots(PointArray& points, int n)
         if (slot >= 1 && slot <= Module1::PointTableLast)
             points[slot] = UnwrittenMark;
     }
-}
-
-std::string Show(const Module1::TriRec& t)
-{
-    std::ostringstream s;
-    s << '(' << t.V1 << ", " << t.V2 << ", " << t.V3 << ')';
-    return s.str();
 }
 
 }  // namespace
@@ -106,16 +113,15 @@ std::string FirstDifference(const Outcome& engine, const Outcome& reference)
     for (std::size_t t = 0; t < engine.triangles.size(); ++t) {
         const auto& a = engine.triangles[t];
         const auto& b = reference.triangles[t];
-        if (a.V1 != b.V1 || a.V2 != b.V2 || a.V3 != b.V3) {
-            s << "triangle " << t + 1 << ' ' << Show(a) << " vs " << Show(b);
+        if (a != b) {
+            s << "triangle " << t + 1 << ' ' << a << " vs " << b;
             return s.str();
         }
     }
     for (int k = 0; k < 3; ++k) {
-        if (engine.super[k].X != reference.super[k].X || engine.super[k].Y != reference.super[k].Y) {
-            s << "super-triangle corner " << k + 1 << " (" << engine.super[k].X << ", "
-              << engine.super[k].Y << ") vs (" << reference.super[k].X << ", "
-              << reference.super[k].Y << ')';
+        if (engine.super[k] != reference.super[k]) {
+            s << "super-triangle corner " << k + 1 << ' ' << engine.super[k] << " vs "
+              << reference.super[k];
             return s.str();
         }
     }

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "module1.h"
+
+namespace Module1 {
+
+// How test failures show the records: (X, Y) and (V1, V2, V3).
+std::ostream& operator<<(std::ostream& os, const PointRec& p);
+std::ostream& operator<<(std::ostream& os, const TriRec& t);
+
+}  // namespace Module1
 
 // Loading points into the tables, recording messages, and the outcome of one
 // triangulation by the engine or by the reference method.

@@ -94,8 +94,7 @@ Reach ReachOf(const PointRec& a, const PointRec& b, const PointRec& c)
 std::string Describe(std::size_t slot, const TriRec& t, const char* fault)
 {
     std::ostringstream s;
-    s << "triangle " << slot + 1 << " (" << t.V1 << ", " << t.V2 << ", " << t.V3 << ") "
-      << fault;
+    s << "triangle " << slot + 1 << ' ' << t << ' ' << fault;
     return s.str();
 }
 
