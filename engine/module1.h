@@ -66,7 +66,8 @@ bool INCIRCUM(std::int32_t xp, std::int32_t yp,
 // the triangles that use none of its corners to TriangleTable. Returns the
 // number of triangles, or CapacityFailure, which leaves TriangleTable as it was.
 // Right after a successful call for one point fewer on the same earlier points
-// it inserts only the last point into what that call built; the result, the
+// (calls refused before any insertion do not count) it inserts only the last
+// point into what that call built; the result, the
 // messages shown and any failure are those of a run from scratch.
 std::int16_t Triangulate(std::int16_t PointCount);
 

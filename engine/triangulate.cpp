@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <utility>
+#include <optional>
 
 #include "circumcircle.h"
+#include "continuation.h"
 
 namespace Module1 {
 
@@ -177,46 +178,17 @@ bool InsertPoint(int i, int& TriCount)
     return true;
 }
 
-// What the last successful call leaves for the next: the points it inserted,
-// its super-triangle, how many messages inserting them showed, and the count
-// of the Working table after its last insertion (the triangles with a
-// super-triangle corner are dropped from TriangleTable only). A call for one
-// point more, on the same earlier points under the same super-triangle, would
-// build that same table again, so it inserts only its last point.
-struct KeptRun {
-    bool valid = false;
-    int n = 0;
-    PointRec points[MaxPoints + 1];
-    PointRec super[3];
-    int triCount = 0;
-    int messages = 0;
-};
-KeptRun Kept;
-
-// Whether the kept run is points 1..n-1 as they are now under the same super-triangle.
-bool ContinuesKept(bool valid, int n, const PointRec (&super)[3])
-{
-    return valid && Kept.n == n - 1
-        && std::equal(super, super + 3, Kept.super)
-        && std::equal(PointTable + 1, PointTable + n, Kept.points + 1);
-}
-
 bool FitsInt32(double v)
 {
     return v >= std::numeric_limits<std::int32_t>::min()
         && v <= std::numeric_limits<std::int32_t>::max();
 }
 
-}  // namespace
-
-std::int16_t Triangulate(std::int16_t PointCount)
+// Writes the super-triangle of points 1..n to the three slots after them:
+// centred on the points' bounding box, reaching twice its larger extent from
+// the centre. False, writing nothing, when a corner is beyond 32 bits.
+bool PlaceSuperTriangle(int n, PointRec (&super)[3])
 {
-    // only the call right after the kept one may use it
-    const bool kept = std::exchange(Kept.valid, false);
-    const int n = PointCount;
-    if (n < 1 || n > MaxPoints)
-        return CapacityFailure;
-
     std::int32_t xmin = PointTable[1].X;
     std::int32_t xmax = xmin;
     std::int32_t ymin = PointTable[1].Y;
@@ -240,7 +212,6 @@ std::int16_t Triangulate(std::int16_t PointCount)
     const double xmid = std::nearbyint(static_cast<double>(std::int64_t{xmax} + xmin) / 2);
     const double ymid = std::nearbyint(static_cast<double>(std::int64_t{ymax} + ymin) / 2);
 
-    // the super-triangle reaches only twice the larger extent from the centre
     const double corners[3][2] = {
         {xmid - 2 * dmax, ymid - dmax},
         {xmid, ymid + 2 * dmax},
@@ -248,57 +219,53 @@ std::int16_t Triangulate(std::int16_t PointCount)
     };
     for (const auto& corner : corners) {
         if (!FitsInt32(corner[0]) || !FitsInt32(corner[1]))
-            return CapacityFailure;
+            return false;
     }
-    PointRec super[3];
     for (int k = 0; k < 3; ++k) {
         super[k] = PointRec{static_cast<std::int32_t>(corners[k][0]),
                             static_cast<std::int32_t>(corners[k][1])};
         PointTable[n + 1 + k] = super[k];
     }
+    return true;
+}
 
-    int first = 1;
-    int TriCount = 1;
-    int messages = 0;
-    if (ContinuesKept(kept, n, super)) {
+// Readies the working table for points up to n and returns the first point
+// to insert: n, on the table the kept run left, or 1, in the super-triangle alone.
+int ContinueOrStartAfresh(int n, const PointRec (&super)[3], detail::RunState& run)
+{
+    if (const std::optional<detail::RunState> kept = detail::TakeKeptRun(n, super)) {
         // the messages that inserting the earlier points showed, again
-        messages = Kept.messages;
-        for (int k = 0; k < messages; ++k)
+        for (int k = 0; k < kept->messages; ++k)
             detail::ShowCoincidentMessage();
-        // the corners move up one slot to make room for point n; corner
-        // numbers are only ever compared for equality or with n, and the
-        // circles stay, as the coordinates do
-        for (int t = 1; t <= Kept.triCount; ++t) {
-            for (std::int32_t* v : {&Working[t].V1, &Working[t].V2, &Working[t].V3}) {
-                if (*v >= n)
-                    ++*v;
-            }
-        }
-        TriCount = Kept.triCount;
-        first = n;
-    } else {
-        CoincidentCount = 0;
-        SetTriangle(1, n + 1, n + 2, n + 3);
+        detail::MakeRoomForPoint(Working, kept->triCount, n);
+        run = *kept;
+        return n;
     }
+    CoincidentCount = 0;
+    SetTriangle(1, n + 1, n + 2, n + 3);
+    run = detail::RunState{1, 0};
+    return 1;
+}
 
+// Inserts points first..n in turn. False when the triangle table would overflow.
+bool InsertPoints(int first, int n, detail::RunState& run)
+{
     for (int i = first; i <= n; ++i) {
         // every live triangle whose corners share one Y is tested, shows the
         // message and stays
         for (int k = 0; k < CoincidentCount; ++k)
             detail::ShowCoincidentMessage();
-        messages += CoincidentCount;
-        if (!InsertPoint(i, TriCount))
-            return CapacityFailure;
+        run.messages += CoincidentCount;
+        if (!InsertPoint(i, run.triCount))
+            return false;
     }
+    return true;
+}
 
-    Kept.valid = true;
-    Kept.n = n;
-    std::copy(PointTable + 1, PointTable + n + 1, Kept.points + 1);
-    std::copy(super, super + 3, Kept.super);
-    Kept.triCount = TriCount;
-    Kept.messages = messages;
-
-    // drop every triangle that uses a super-triangle corner
+// Copies the working table to TriangleTable without the triangles that use a
+// super-triangle corner, and returns how many are left.
+int DropSuperTriangle(int n, int TriCount)
+{
     std::copy(Working + 1, Working + TriCount + 1, TriangleTable + 1);
     int i = 0;
     while (i < TriCount) {
@@ -310,7 +277,25 @@ std::int16_t Triangulate(std::int16_t PointCount)
             --TriCount;
         }
     }
-    return static_cast<std::int16_t>(TriCount);
+    return TriCount;
+}
+
+}  // namespace
+
+std::int16_t Triangulate(std::int16_t PointCount)
+{
+    const int n = PointCount;
+    if (n < 1 || n > MaxPoints)
+        return CapacityFailure;
+    PointRec super[3];
+    if (!PlaceSuperTriangle(n, super))
+        return CapacityFailure;
+    detail::RunState run;
+    const int first = ContinueOrStartAfresh(n, super, run);
+    if (!InsertPoints(first, n, run))
+        return CapacityFailure;
+    detail::KeepRun(n, super, run);
+    return static_cast<std::int16_t>(DropSuperTriangle(n, run.triCount));
 }
 
 }  // namespace Module1
