@@ -62,9 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 303 / 2 = 151.5 rounds up to the even 152
         Case{"xmidHalfRoundsUpToEven", {{100, 100}, {203, 100}, {150, 300}},
              {{-248, 0}, {152, 600}, {552, 0}}, std::nullopt},
+        // 203 / 2 = 101.5 rounds up to the even 102, where truncation gives 101
+        Case{"xmidOddSumRoundsUpToEven", {{1, 0}, {202, 0}, {100, 150}},
+             {{-300, -126}, {102, 477}, {504, -126}}, std::nullopt},
         // 201 / 2 = 100.5 rounds down to the even 100
         Case{"ymidHalfRoundsToEven", {{0, 0}, {300, 201}, {100, 100}},
              {{-450, -200}, {150, 700}, {750, -200}}, std::nullopt},
+        // 203 / 2 = 101.5 rounds up to the even 102
+        Case{"ymidHalfRoundsUpToEven", {{0, 0}, {300, 203}, {100, 100}},
+             {{-450, -198}, {150, 702}, {750, -198}}, std::nullopt},
         // dmax is 0: every corner is the point itself, and each insertion meets
         // the flat super-triangle once
         Case{"threeIdentical", {{200, 200}, {200, 200}, {200, 200}},
