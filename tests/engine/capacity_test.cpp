@@ -63,11 +63,8 @@ INSTANTIATE_TEST_SUITE_P(OutsideOneToMaxPoints, RefusedCount,
 // Slot 0 of either table is never used, not even on the way to a failure.
 void ExpectSlotZeroUntouched()
 {
-    EXPECT_EQ(PointTable[0].X, 0);
-    EXPECT_EQ(PointTable[0].Y, 0);
-    EXPECT_EQ(TriangleTable[0].V1, 0);
-    EXPECT_EQ(TriangleTable[0].V2, 0);
-    EXPECT_EQ(TriangleTable[0].V3, 0);
+    EXPECT_EQ(PointTable[0], Module1::PointRec{});
+    EXPECT_EQ(TriangleTable[0], Module1::TriRec{});
 }
 
 Points Repeating(int n, int period, bool diagonal)
@@ -129,10 +126,8 @@ TEST_P(FarCoordinates, failWithNothingWrittenOrRunThrough)
     if (!c.fits) {
         EXPECT_EQ(engine.count, CapacityFailure);
         EXPECT_TRUE(before.trianglesUnchanged());
-        for (const auto& corner : engine.super) {
-            EXPECT_EQ(corner.X, UnwrittenMark.X);
-            EXPECT_EQ(corner.Y, UnwrittenMark.Y);
-        }
+        for (const auto& corner : engine.super)
+            EXPECT_EQ(corner, UnwrittenMark);
     } else {
         EXPECT_GE(engine.count, 0);
         EXPECT_EQ(Validate(c.points, engine), "");
