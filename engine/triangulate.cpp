@@ -145,7 +145,8 @@ bool InsertPoint(int i, int& TriCount)
     while (j <= TriCount) {
         std::uint64_t eight;
         std::memcpy(&eight, Holds + j, sizeof eight);
-        if (eight == 0) {
+        // most triangles are far from the point: the skip is the loop's own path
+        if (eight == 0) [[likely]] {
             j += 8;
             continue;
         }
