@@ -15,7 +15,6 @@
 #include "messagecatcher.h"
 #include "module1.h"
 #include "picture1.h"
-#include "showmessage.h"
 #include "twips.h"
 
 namespace {
@@ -124,7 +123,6 @@ void Form1Test::initTestCase()
     // the expected pixels below are for 15 twips a pixel
     QCOMPARE(Platform::TwipsPerPixel(), 15.0);
     QApplication::setApplicationName(QStringLiteral("Triangulate"));
-    Module1::ShowMessage = [](const std::string& text) { Platform::ShowMessage(QString::fromStdString(text)); };
 }
 
 void Form1Test::init()
