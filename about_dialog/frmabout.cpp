@@ -170,7 +170,7 @@ std::optional<bool> frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& 
         return false;
     }
 
-    std::array<unsigned char, 1024> buffer{};
+    std::array<unsigned char, Platform::ValueBufferSize> buffer{};
     std::uint32_t KeyValSize = buffer.size();
     std::uint32_t KeyValType = 0;
     if (!registry.QueryValue(hKey, codePage.FromText(SubKeyRef), KeyValType, buffer.data(), KeyValSize)) {

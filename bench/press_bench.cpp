@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 void WholePressAt497Points(benchmark::State& state)
 {
     Picture1 picture;
-    picture.setGeometry(Platform::TwipsRect(120, 600, 6735, 4935));
+    picture.setGeometry(Picture1::DesignedGeometry());
     picture.show();
     QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
 

@@ -68,7 +68,7 @@ Form1::Form1(QWidget* parent)
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setAccessibleName(tr("Drawing area"));
     picture1->setAccessibleDescription(DrawingAreaAction());
-    picture1->setGeometry(Platform::TwipsRect(120, 600, 6735, 4935));
+    picture1->setGeometry(Picture1::DesignedGeometry());
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
 
     Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375),
