@@ -103,6 +103,7 @@ private slots:
     void drawingSurvivesHideShowAndRepaint();
     void pressPastFullTableIsRefused();
     void overflowingTriangulationIsRefused();
+    void refusalCountsARepeatOfTheLastPoint();
 
 private:
     void click(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
@@ -488,6 +489,29 @@ void Form1Test::overflowingTriangulationIsRefused()
     QCOMPARE(Heard(picture, QAccessible::Description), description);
     QVERIFY(SamePoints(pointsBefore));
     QCOMPARE(surfaceImage(), imageBefore);
+}
+
+void Form1Test::refusalCountsARepeatOfTheLastPoint()
+{
+    // 495 distinct points of a staggered lattice, column by column, then the last one again
+    for (int column = 0; column < 9; ++column)
+        for (int row = 0; row < 55; ++row)
+            click(150 + 30 * column + (row % 2 ? 15 : 0), 150 + 45 * row);
+    click(390, 2580);
+    QCOMPARE(points(), QStringLiteral("Points: 496"));
+    QCOMPARE(Module1::PointTable[496].X, Module1::PointTable[495].X);
+    QCOMPARE(Module1::PointTable[496].Y, Module1::PointTable[495].Y);
+    catcher->messages.clear();
+
+    // a press below the lattice overflows the triangle table: the press's one
+    // coincidence, then the refusal, which names the repeated points as the cause
+    click(2985, 4065);
+    QCOMPARE(catcher->messages,
+             (QStringList{Module1::CoincidentMessage,
+                          QStringLiteral("Points entered more than once at the same place multiply the triangles; "
+                                         "the drawing can hold no more, so the point was not added.")}));
+    QCOMPARE(form->nextPoint(), std::int16_t{497});
+    QCOMPARE(points(), QStringLiteral("Points: 496"));
 }
 
 QTEST_MAIN(Form1Test)
