@@ -19,6 +19,10 @@
 
 namespace {
 
+const QString RepeatedPointsRefusal = QStringLiteral(
+    "Points entered more than once at the same place multiply the triangles; "
+    "the drawing can hold no more, so the point was not added.");
+
 // A position on the surface given in twips, as a pixel of the widget.
 QPoint WidgetPixel(const Picture1* picture, int x, int y)
 {
@@ -480,9 +484,7 @@ void Form1Test::overflowingTriangulationIsRefused()
     click(150, 150);
     // the press's one coincidence, then the refusal, which names the repeated points as the cause
     QCOMPARE(catcher->messages,
-             (QStringList{Module1::CoincidentMessage,
-                          QStringLiteral("Points entered more than once at the same place multiply the triangles; "
-                                         "the drawing can hold no more, so the point was not added.")}));
+             (QStringList{Module1::CoincidentMessage, RepeatedPointsRefusal}));
     QCOMPARE(form->nextPoint(), std::int16_t{19});
     QCOMPARE(points(), QStringLiteral("Points: 18"));
     QCOMPARE(tris(), trisCaption);
@@ -507,9 +509,7 @@ void Form1Test::refusalCountsARepeatOfTheLastPoint()
     // coincidence, then the refusal, which names the repeated points as the cause
     click(2985, 4065);
     QCOMPARE(catcher->messages,
-             (QStringList{Module1::CoincidentMessage,
-                          QStringLiteral("Points entered more than once at the same place multiply the triangles; "
-                                         "the drawing can hold no more, so the point was not added.")}));
+             (QStringList{Module1::CoincidentMessage, RepeatedPointsRefusal}));
     QCOMPARE(form->nextPoint(), std::int16_t{497});
     QCOMPARE(points(), QStringLiteral("Points: 496"));
 }
