@@ -120,11 +120,12 @@ void Form1::ShowEngineMessage(const std::string& text)
 
 void Form1::ShowCounts(const PressResult& result)
 {
-    lblPoints->setText(CountCaption("Points", result.points));
-    lblTris->setText(CountCaption("Triangles", result.triangles));
+    const QString points = CountCaption("Points", result.points);
+    const QString triangles = CountCaption("Triangles", result.triangles);
+    lblPoints->setText(points);
+    lblTris->setText(triangles);
     // what the labels now say, for whoever reads the drawing area rather than sees it
-    picture1->setAccessibleDescription(
-        tr("%1. %2, %3").arg(DrawingAreaAction(), lblPoints->text(), lblTris->text()));
+    picture1->setAccessibleDescription(tr("%1. %2, %3").arg(DrawingAreaAction(), points, triangles));
 }
 
 void Form1::ShowRefusal(const PressResult& result)
