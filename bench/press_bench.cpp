@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 void WholePressAt497Points(benchmark::State& state)
 {
     Picture1 picture;
-    picture.setGeometry(Platform::TwipsRect(120, 600, 6735, 4935));
+    picture.setGeometry(Picture1::DesignedGeometry());
     picture.show();
     QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
 
@@ -49,16 +49,14 @@ void WholePressAt497Points(benchmark::State& state)
     const Module1::PointRec last = Module1::PointTable[n];
     const Module1::PointRec before = Module1::PointTable[n - 1];
 
-    std::string tris;
-    const CaptionSetter ignore = [](const std::string&) {};
-    const CaptionSetter keep = [&](const std::string& text) { tris = text; };
+    PressResult result;
     Clock::duration handler{};
     Clock::duration repaint{};
     for (auto _ : state) {
-        std::int16_t NextPoint = n - 1;
-        OnPointerDown(picture, ignore, ignore, NextPoint, 1, 0, float(before.X), float(before.Y));
+        Drawing drawing{n - 1, 0};
+        OnPointerDown(picture, drawing, 1, 0, float(before.X), float(before.Y));
         const auto start = Clock::now();
-        OnPointerDown(picture, ignore, keep, NextPoint, 1, 0, float(last.X), float(last.Y));
+        result = OnPointerDown(picture, drawing, 1, 0, float(last.X), float(last.Y));
         const auto middle = Clock::now();
         picture.render(&image);
         benchmark::DoNotOptimize(image.constBits());
@@ -73,7 +71,7 @@ void WholePressAt497Points(benchmark::State& state)
     state.counters["press_ms"] = perPress(handler + repaint);
     state.counters["handler_ms"] = perPress(handler);
     state.counters["repaint_ms"] = perPress(repaint);
-    state.SetLabel(tris);
+    state.SetLabel("Triangles: " + std::to_string(result.triangles));
 }
 // the untimed press makes each iteration cost a whole triangulation: a fixed count keeps it short
 BENCHMARK(WholePressAt497Points)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -22,18 +21,6 @@ namespace {
 constexpr int ClientWidth = 7035;
 constexpr int ClientHeight = 5685;
 
-// True when two of the points entered so far lie at one place.
-bool HasRepeatedPoints(int pointCount)
-{
-    std::set<std::pair<std::int32_t, std::int32_t>> seen;
-    for (int slot = 1; slot <= pointCount; ++slot) {
-        const Module1::PointRec& p = Module1::PointTable[slot];
-        if (!seen.insert({p.X, p.Y}).second)
-            return true;
-    }
-    return false;
-}
-
 QString DrawingAreaAction()
 {
     return Form1::tr("Click to add a point");
@@ -47,26 +34,11 @@ QIcon ProgramIcon()
     return icon;
 }
 
-// Lets the first engine message of one press through and drops the rest:
-// a single triangulation can meet the same coincidence hundreds of times.
-class OneMessagePerPress {
-public:
-    OneMessagePerPress()
-        : show(Module1::ShowMessage)
-    {
-        Module1::ShowMessage = [this](const std::string& text) {
-            if (!std::exchange(shown, true) && show)
-                show(text);
-        };
-    }
-    ~OneMessagePerPress() { Module1::ShowMessage = std::move(show); }
-    OneMessagePerPress(const OneMessagePerPress&) = delete;
-    OneMessagePerPress& operator=(const OneMessagePerPress&) = delete;
-
-private:
-    std::function<void(const std::string&)> show;
-    bool shown = false;
-};
+// A status label's caption: what it counts and how many.
+QString CountCaption(const char* what, int count)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what)).arg(count);
+}
 
 }  // namespace
 
@@ -96,7 +68,7 @@ Form1::Form1(QWidget* parent)
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setAccessibleName(tr("Drawing area"));
     picture1->setAccessibleDescription(DrawingAreaAction());
-    picture1->setGeometry(Platform::TwipsRect(120, 600, 6735, 4935));
+    picture1->setGeometry(Picture1::DesignedGeometry());
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
 
     Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375),
@@ -105,8 +77,8 @@ Form1::Form1(QWidget* parent)
     lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(120, 120, 1455, 375));
     Platform::FitCaptions({
         {Label1, Label1->text()},
-        {lblTris, QStringLiteral("Triangles: %1").arg(Module1::TriangleTableLast)},
-        {lblPoints, QStringLiteral("Points: %1").arg(Module1::MaxPoints)},
+        {lblTris, CountCaption("Triangles", Module1::TriangleTableLast)},
+        {lblPoints, CountCaption("Points", Module1::MaxPoints)},
     });
 
     resize(Platform::TwipsToPixels(ClientWidth),
@@ -126,34 +98,47 @@ void Form1::mnuabout_Click()
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y)
 {
-    const auto caption = [](QLabel* label) {
-        return [label](const std::string& text) { label->setText(QString::fromStdString(text)); };
-    };
-    PressOutcome outcome;
-    {
-        OneMessagePerPress gate;
-        outcome = OnPointerDown(*picture1, caption(lblPoints), caption(lblTris), NextPoint,
-                                static_cast<int>(button), modifiers.toInt(), x, y);
-    }
-    switch (outcome) {
-    case PressOutcome::Added:
-        // what the labels now say, for whoever reads the drawing area rather than sees it
-        picture1->setAccessibleDescription(
-            tr("%1. %2, %3").arg(DrawingAreaAction(), lblPoints->text(), lblTris->text()));
-        break;
-    case PressOutcome::TableFull:
+    // the engine reports to this window for the length of the press, and to whoever it reported to before
+    engineMessageShown = false;
+    auto previous = std::exchange(Module1::ShowMessage,
+                                  [this](const std::string& text) { ShowEngineMessage(text); });
+    const PressResult result =
+        OnPointerDown(*picture1, drawing, static_cast<int>(button), static_cast<int>(modifiers.toInt()), x, y);
+    Module1::ShowMessage = std::move(previous);
+
+    if (result.outcome == PressOutcome::Added)
+        ShowCounts(result);
+    else
+        ShowRefusal(result);
+}
+
+void Form1::ShowEngineMessage(const std::string& text)
+{
+    if (!std::exchange(engineMessageShown, true))
+        Platform::ShowMessage(QString::fromStdString(text));
+}
+
+void Form1::ShowCounts(const PressResult& result)
+{
+    const QString points = CountCaption("Points", result.points);
+    const QString triangles = CountCaption("Triangles", result.triangles);
+    lblPoints->setText(points);
+    lblTris->setText(triangles);
+    // what the labels now say, for whoever reads the drawing area rather than sees it
+    picture1->setAccessibleDescription(tr("%1. %2, %3").arg(DrawingAreaAction(), points, triangles));
+}
+
+void Form1::ShowRefusal(const PressResult& result)
+{
+    if (result.outcome == PressOutcome::TableFull)
         Platform::ShowMessage(tr("A drawing holds at most %1 points; the point was not added.")
                                   .arg(Module1::MaxPoints));
-        break;
-    case PressOutcome::TooManyTriangles:
-        if (HasRepeatedPoints(NextPoint - 1))
-            Platform::ShowMessage(tr("Points entered more than once at the same place multiply the triangles; "
-                                     "the drawing can hold no more, so the point was not added."));
-        else
-            Platform::ShowMessage(tr("These points need more triangles than a drawing can hold; "
-                                     "the point was not added."));
-        break;
-    }
+    else if (result.repeatedPoints)
+        Platform::ShowMessage(tr("Points entered more than once at the same place multiply the triangles; "
+                                 "the drawing can hold no more, so the point was not added."));
+    else
+        Platform::ShowMessage(tr("These points need more triangles than a drawing can hold; "
+                                 "the point was not added."));
 }
 
 void Form1::mnuexit_Click()

@@ -2,6 +2,9 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <string>
+
+#include "pointentry.h"
 
 class QAction;
 class QLabel;
@@ -10,8 +13,8 @@ class Picture1;
 class frmAbout;
 
 // The main window: the drawing surface, the instruction and status labels,
-// and the File and About menus. It owns NextPoint and decides which messages
-// the user sees.
+// and the File and About menus. It owns what the drawing holds and decides
+// which messages the user sees.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
@@ -19,10 +22,14 @@ public:
     explicit Form1(QWidget* parent = nullptr);
 
     // The PointTable slot that receives the next point.
-    std::int16_t nextPoint() const { return NextPoint; }
+    std::int16_t nextPoint() const { return drawing.NextPoint; }
 
 private:
     void Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
+    // the engine's messages during a press: the first reaches the user, the rest are dropped
+    void ShowEngineMessage(const std::string& text);
+    void ShowCounts(const PressResult& result);
+    void ShowRefusal(const PressResult& result);
     void mnuexit_Click();
     void mnuabout_Click();
 
@@ -36,6 +43,8 @@ private:
     // made on the first About choice and shown again on later ones
     frmAbout* about = nullptr;
 
-    // set when the window loads; grows by one with every point added
-    std::int16_t NextPoint = 1;
+    // NextPoint is set when the window loads and grows by one with every point added
+    Drawing drawing;
+    // a single triangulation can meet the same coincidence hundreds of times
+    bool engineMessageShown = false;
 };

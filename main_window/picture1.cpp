@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "accessiblerole.h"
+#include "drawingarea.h"
 #include "twips.h"
 
 namespace {
@@ -31,6 +32,11 @@ Picture1::Picture1(QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect Picture1::DesignedGeometry()
+{
+    return Platform::TwipsRect(DrawingArea::Left, DrawingArea::Top, DrawingArea::Width, DrawingArea::Height);
 }
 
 void Picture1::Clear()

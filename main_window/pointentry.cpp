@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <utility>
 
 #include "module1.h"
 
@@ -45,57 +47,61 @@ void DrawTriangles(Platform::DrawingSurface& surface, int count)
     }
 }
 
-// The triangle count of the last press that added a point, which the drawing shows.
-std::int16_t DrawnCount = 0;
-
 // Draws again what the surface showed before a refused press; a refused
 // triangulation leaves TriangleTable as it was.
-void Redraw(Platform::DrawingSurface& surface, int pointCount)
+void Redraw(Platform::DrawingSurface& surface, const Drawing& drawing)
 {
+    const int pointCount = drawing.NextPoint - 1;
     if (pointCount < 3) {
         for (int slot = 1; slot <= pointCount; ++slot)
             DrawCircle(surface, slot);
         return;
     }
-    DrawTriangles(surface, DrawnCount);
+    DrawTriangles(surface, drawing.TriangleCount);
+}
+
+// True when two of PointTable's slots 1..pointCount lie at one place.
+bool HasRepeatedPoints(int pointCount)
+{
+    std::set<std::pair<std::int32_t, std::int32_t>> seen;
+    for (int slot = 1; slot <= pointCount; ++slot) {
+        const Module1::PointRec& p = Module1::PointTable[slot];
+        if (!seen.insert({p.X, p.Y}).second)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-PressOutcome OnPointerDown(Platform::DrawingSurface& surface,
-                           const CaptionSetter& SetPointsCaption,
-                           const CaptionSetter& SetTrisCaption,
-                           std::int16_t& NextPoint,
-                           [[maybe_unused]] int Button, [[maybe_unused]] int Shift,
-                           float x, float y)
+PressResult OnPointerDown(Platform::DrawingSurface& surface, Drawing& drawing,
+                          [[maybe_unused]] int Button, [[maybe_unused]] int Shift, float x, float y)
 {
-    if (NextPoint > Module1::MaxPoints)
-        return PressOutcome::TableFull;
+    const std::int16_t slot = drawing.NextPoint;
+    if (slot > Module1::MaxPoints)
+        return {PressOutcome::TableFull, static_cast<std::int16_t>(slot - 1), drawing.TriangleCount};
 
-    // the new point's slot and the super-triangle slots after it, kept in case of refusal
-    Module1::PointRec* kept = Module1::PointTable + NextPoint;
+    // the new point's slot and the super-triangle slots after it, restored on refusal
+    Module1::PointRec* overwritten = Module1::PointTable + slot;
     Module1::PointRec before[4];
-    std::copy(kept, kept + 4, before);
+    std::copy(overwritten, overwritten + 4, before);
 
-    Module1::PointTable[NextPoint] = Module1::PointRec{RoundTwips(x), RoundTwips(y)};
+    Module1::PointTable[slot] = Module1::PointRec{RoundTwips(x), RoundTwips(y)};
 
     std::int16_t count = 0;
-    if (NextPoint <= 2) {
-        DrawCircle(surface, NextPoint);
+    if (slot <= 2) {
+        DrawCircle(surface, slot);
     } else {
         surface.Clear();
-        count = Module1::Triangulate(NextPoint);
+        count = Module1::Triangulate(slot);
         if (count == Module1::CapacityFailure) {
-            std::copy(before, before + 4, kept);
-            Redraw(surface, NextPoint - 1);
-            return PressOutcome::TooManyTriangles;
+            std::copy(before, before + 4, overwritten);
+            Redraw(surface, drawing);
+            return {PressOutcome::TooManyTriangles, static_cast<std::int16_t>(slot - 1), drawing.TriangleCount,
+                    HasRepeatedPoints(slot - 1)};
         }
     }
-    ++NextPoint;
-    DrawnCount = count;
-
-    SetPointsCaption("Points: " + std::to_string(NextPoint - 1));
-    SetTrisCaption("Triangles: " + std::to_string(count));
+    drawing = {static_cast<std::int16_t>(slot + 1), count};
     DrawTriangles(surface, count);
-    return PressOutcome::Added;
+    return {PressOutcome::Added, slot, count};
 }

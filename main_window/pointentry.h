@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "drawingsurface.h"
+
+// What the drawing holds: the PointTable slot that receives the next point,
+// and the triangle count of the last press that added one, which the surface shows.
+struct Drawing {
+    std::int16_t NextPoint = 1;
+    std::int16_t TriangleCount = 0;
+};
 
 // What became of one press on the drawing surface.
 enum class PressOutcome {
@@ -13,17 +18,19 @@ enum class PressOutcome {
     TooManyTriangles // refused: the triangulation would not fit its tables
 };
 
-// Replaces the caption of one status label.
-using CaptionSetter = std::function<void(const std::string&)>;
+// One press's outcome and the counts the drawing holds after it.
+struct PressResult {
+    PressOutcome outcome = PressOutcome::Added;
+    std::int16_t points = 0;
+    std::int16_t triangles = 0;
+    // on TooManyTriangles: two of the points entered so far lie at one place
+    bool repeatedPoints = false;
+};
 
 // The MouseDown handler of the drawing surface: stores the point at (x, y)
 // twips in slot NextPoint, marks it with a circle while there are at most two
-// points, otherwise clears the surface and draws the whole triangulation, and
-// sets both captions. Button and Shift are ignored: every press adds a point.
-// A refused press leaves the surface, the captions, NextPoint and the tables'
-// points as they were.
-PressOutcome OnPointerDown(Platform::DrawingSurface& surface,
-                           const CaptionSetter& SetPointsCaption,
-                           const CaptionSetter& SetTrisCaption,
-                           std::int16_t& NextPoint,
-                           int Button, int Shift, float x, float y);
+// points, otherwise clears the surface and draws the whole triangulation.
+// Button and Shift are ignored: every press adds a point. A refused press
+// leaves the surface, the drawing's counts and the tables' points as they were.
+PressResult OnPointerDown(Platform::DrawingSurface& surface, Drawing& drawing,
+                          int Button, int Shift, float x, float y);

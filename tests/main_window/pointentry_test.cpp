@@ -1,6 +1,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "drawingsurface.h"
 #include "module1.h"
@@ -55,15 +56,16 @@ private slots:
 private:
     PressOutcome press(float x, float y, int button = 1, int shift = 0)
     {
-        return OnPointerDown(surface, [this](const std::string& s) { points = QString::fromStdString(s); },
-                             [this](const std::string& s) { tris = QString::fromStdString(s); },
-                             NextPoint, button, shift, x, y);
+        last = OnPointerDown(surface, drawing, button, shift, x, y);
+        return last.outcome;
     }
 
+    // the points and triangles the last press reports
+    std::pair<int, int> counts() const { return {last.points, last.triangles}; }
+
     RecordingSurface surface;
-    QString points;
-    QString tris;
-    std::int16_t NextPoint = 1;
+    Drawing drawing;
+    PressResult last;
     int messages = 0;
 };
 
@@ -73,19 +75,17 @@ void PointEntryTest::init()
     std::fill(std::begin(Module1::TriangleTable), std::end(Module1::TriangleTable), Module1::TriRec{});
     Module1::ShowMessage = [this](const std::string&) { ++messages; };
     surface.ops.clear();
-    points.clear();
-    tris.clear();
-    NextPoint = 1;
+    drawing = {};
+    last = {};
     messages = 0;
 }
 
 void PointEntryTest::threePressesCircleThenTriangle()
 {
     press(150, 150);
-    QCOMPARE(points, QStringLiteral("Points: 1"));
-    QCOMPARE(tris, QStringLiteral("Triangles: 0"));
+    QCOMPARE(counts(), std::pair(1, 0));
     press(300, 150);
-    QCOMPARE(points, QStringLiteral("Points: 2"));
+    QCOMPARE(counts(), std::pair(2, 0));
     QCOMPARE(press(225, 300), PressOutcome::Added);
 
     const QStringList expected = {
@@ -97,9 +97,9 @@ void PointEntryTest::threePressesCircleThenTriangle()
         "line 300 150 225 300",
     };
     QCOMPARE(surface.ops, expected);
-    QCOMPARE(points, QStringLiteral("Points: 3"));
-    QCOMPARE(tris, QStringLiteral("Triangles: 1"));
-    QCOMPARE(NextPoint, std::int16_t{4});
+    QCOMPARE(counts(), std::pair(3, 1));
+    QCOMPARE(drawing.NextPoint, std::int16_t{4});
+    QCOMPARE(drawing.TriangleCount, std::int16_t{1});
     QCOMPARE(messages, 0);
 }
 
@@ -109,8 +109,7 @@ void PointEntryTest::threePressesOnOneLineLeaveSurfaceBlank()
     press(450, 300);
     press(300, 300);
     QCOMPARE(surface.ops, (QStringList{"circle 150 300 20", "circle 450 300 20", "clear"}));
-    QCOMPARE(points, QStringLiteral("Points: 3"));
-    QCOMPARE(tris, QStringLiteral("Triangles: 0"));
+    QCOMPARE(counts(), std::pair(3, 0));
 }
 
 void PointEntryTest::positionsRoundHalfToEven_data()
@@ -140,35 +139,38 @@ void PointEntryTest::positionsRoundHalfToEven()
 void PointEntryTest::overflowingPressIsRefusedAndChangesNothing_data()
 {
     QTest::addColumn<QList<QPointF>>("presses");
+    QTest::addColumn<bool>("repeated");
     QTest::newRow("super-triangle beyond 32 bits")
-        << QList<QPointF>{{150, 150}, {300, 150}, {225, 300}, {2e9, 2e9}};
-    QTest::newRow("third press beyond 32 bits, circles kept") << QList<QPointF>{{150, 150}, {300, 150}, {2e9, 2e9}};
+        << QList<QPointF>{{150, 150}, {300, 150}, {225, 300}, {2e9, 2e9}} << false;
+    QTest::newRow("third press beyond 32 bits, circles kept")
+        << QList<QPointF>{{150, 150}, {300, 150}, {2e9, 2e9}} << false;
     // duplicates leave degenerate triangles that pile up until the tables overflow
     QList<QPointF> twoSpots;
     for (int i = 0; i < 19; ++i)
         twoSpots << (i % 2 ? QPointF(165, 180) : QPointF(150, 150));
-    QTest::newRow("two spots pressed in turn") << twoSpots;
+    QTest::newRow("two spots pressed in turn") << twoSpots << true;
 }
 
 void PointEntryTest::overflowingPressIsRefusedAndChangesNothing()
 {
     QFETCH(QList<QPointF>, presses);
-    const QPointF last = presses.takeLast();
+    QFETCH(bool, repeated);
+    const QPointF refused = presses.takeLast();
     for (const QPointF& p : presses)
         QCOMPARE(press(float(p.x()), float(p.y())), PressOutcome::Added);
 
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const auto trianglesBefore = std::to_array(Module1::TriangleTable);
     const QStringList shownBefore = surface.shown();
-    const QString pointsCaption = points;
-    const QString trisCaption = tris;
-    const std::int16_t nextBefore = NextPoint;
+    const std::pair<int, int> countsBefore = counts();
+    const Drawing drawingBefore = drawing;
 
-    QCOMPARE(press(float(last.x()), float(last.y())), PressOutcome::TooManyTriangles);
+    QCOMPARE(press(float(refused.x()), float(refused.y())), PressOutcome::TooManyTriangles);
+    QCOMPARE(last.repeatedPoints, repeated);
 
-    QCOMPARE(NextPoint, nextBefore);
-    QCOMPARE(points, pointsCaption);
-    QCOMPARE(tris, trisCaption);
+    QCOMPARE(drawing.NextPoint, drawingBefore.NextPoint);
+    QCOMPARE(drawing.TriangleCount, drawingBefore.TriangleCount);
+    QCOMPARE(counts(), countsBefore);
     QCOMPARE(surface.shown(), shownBefore);
     QVERIFY(std::equal(pointsBefore.begin(), pointsBefore.end(), Module1::PointTable,
                        [](const Module1::PointRec& a, const Module1::PointRec& b) { return a.X == b.X && a.Y == b.Y; }));

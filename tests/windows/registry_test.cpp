@@ -84,7 +84,7 @@ protected:
         WindowsRegistry::Handle handle = 0;
         if (!registry.OpenKey(HkeyLocalMachine, key, Platform::KeyRead, handle))
             return false;
-        std::array<unsigned char, 1024> buffer{};
+        std::array<unsigned char, Platform::ValueBufferSize> buffer{};
         std::uint32_t size = buffer.size();
         std::uint32_t valueType = 0;
         const bool read = registry.QueryValue(handle, name, valueType, buffer.data(), size);
@@ -178,7 +178,7 @@ TEST_F(RegistryTest, closedKeyReadsNoMore)
     ASSERT_TRUE(registry.OpenKey(HkeyLocalMachine, keyName, Platform::KeyRead, handle));
     registry.CloseKey(handle);
 
-    std::array<unsigned char, 1024> buffer{};
+    std::array<unsigned char, Platform::ValueBufferSize> buffer{};
     std::uint32_t size = buffer.size();
     std::uint32_t type = 0;
     EXPECT_FALSE(registry.QueryValue(handle, "TerminatedString", type, buffer.data(), size));

@@ -15,6 +15,9 @@ constexpr std::uint32_t HkeyLocalMachine = 0x80000002u;
 // Access rights for reading a key's values and enumerating its sub-keys.
 constexpr std::uint32_t KeyRead = 0x20019u;
 
+// The bytes the program reads a value into, a string's terminating zero included.
+constexpr std::uint32_t ValueBufferSize = 1024;
+
 // The three registry operations used to read one value; texts are narrow,
 // in the system's code page.
 class Registry {
