@@ -90,7 +90,7 @@ phase() {
     fi
     passed=$(( passed + p ))
     failed=$(( failed + f ))
-    summaries+=("$(printf '%-10s %d passed, %d failed%s' "$name:" "$p" "$f" "$( ((rc == 0)) || echo " (exit $rc; log in $log)")")")
+    summaries+=("$(printf '%-12s %d passed, %d failed%s' "$name:" "$p" "$f" "$( ((rc == 0)) || echo " (exit $rc; log in $log)")")")
 }
 
 phase windows "the Windows registry and launcher under Wine, and the Qt-dependent sources compiled for Windows"
