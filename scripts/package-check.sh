@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Checks a package as a user meets it: installs it with apt (which pulls its
-# dependencies), opens the program on a virtual X display until its window
-# shows, purges it and finds none of its files left. Changes the system it
-# runs on: meant for a fresh one. Usage: scripts/package-check.sh triangulate_<version>_<arch>.deb
+# Checks a package as a user and Debian meet it: apt installs it, pulling its
+# dependencies; it opens the program on a virtual X display until its window
+# shows; lintian finds neither error nor warning in it; purged, none of its
+# files are left. Changes the system it runs on: meant for a fresh one.
+# Usage: scripts/package-check.sh triangulate_<version>_<arch>.deb
 set -euo pipefail
+if (($# != 1)) || [[ ! -f $1 ]]; then
+    echo "usage: $0 triangulate_<version>_<arch>.deb" >&2
+    exit 2
+fi
 package=$(realpath "$1")
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq "$package" >/dev/null
-echo "installed: $(dpkg-query -W -f='${Package} ${Version}' triangulate)"
+"${sudo[@]}" apt-get install -y -q "$package" >"${TMPDIR:-/tmp}/package-check-apt.log"
+echo "installed: $(dpkg-query -W -f='${Package} ${Version}' triangulate);" \
+    "$(grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "${TMPDIR:-/tmp}/package-check-apt.log")"
 # what the check itself needs, after the package so that apt pulled the package's own dependencies
-"${sudo[@]}" apt-get install -y -qq xvfb xauth xdotool >/dev/null
+"${sudo[@]}" apt-get install -y -qq xvfb xauth xdotool lintian >/dev/null
 
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     triangulate &
@@ -24,6 +30,9 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
         exit 1
     fi
     echo "the window opened: $(xdotool getwindowname "$window")"'
+
+lintian --fail-on error,warning --display-info "$package"
+echo "lintian: no errors, no warnings"
 
 files=$(dpkg-query -L triangulate)
 "${sudo[@]}" apt-get purge -y -qq triangulate >/dev/null
