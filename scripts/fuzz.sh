@@ -23,19 +23,33 @@ mkdir -p "$run/corpus"
 cp tests/fuzz/corpus/* "$run/corpus/"
 echo "fuzzing for $seconds s on $workers workers; logs in $run"
 # each worker writes fuzz-<n>.log in the current folder; a finding ends only its worker
+status=0
 (cd "$run" && "$target" -jobs="$workers" -workers="$workers" -max_total_time="$seconds" \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$PWD/" corpus >/dev/null 2>&1) || true
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$PWD/" corpus >fuzzer.log 2>&1) || status=$?
 
 executions=0
+unfinished=()
 for log in "$run"/fuzz-*.log; do
+    [[ -e $log ]] || continue
     count=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     executions=$(( executions + ${count:-0} ))
+    [[ -n $count ]] || unfinished+=("$log")
 done
 echo "executions: $executions in $seconds s on $workers workers"
 findings=$(find "$run" -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \))
 if [[ -n "$findings" ]]; then
     echo "findings (each log tells what failed):"
     echo "$findings"
+    exit 1
+fi
+# a fuzzer that failed, or a worker that stopped before its statistics, without a finding to show for it
+if ((status != 0)) || ((${#unfinished[@]})) || [[ ! -e $run/fuzz-0.log ]]; then
+    echo "the fuzzer failed (exit $status); in its own words:"
+    tail -n 20 "$run/fuzzer.log"
+    for log in "${unfinished[@]}"; do
+        echo "-- $log"
+        tail -n 10 "$log"
+    done
     exit 1
 fi
 echo "no findings"

@@ -13,6 +13,12 @@ test_packages=(
     appstream
     xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 )
+# what scripts/package.sh adds to make the Debian package: dpkg-shlibdeps, and
+# file, with which CPack finds the binaries it hands to it
+package_packages=(
+    "${run_packages[@]}"
+    dpkg-dev file
+)
 # what scripts/screenshot.sh adds to run the program on a virtual display
 screenshot_packages=(
     "${run_packages[@]}"
