@@ -65,7 +65,8 @@ void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3)
     const bool proper = c.kind == detail::CircleKind::Proper;
     CircleX[slot] = proper ? c.xc : 0;
     CircleY[slot] = proper ? c.yc : 0;
-    CircleRsqr[slot] = proper ? c.rsqr : NoCircle;
+    // clang-tidy 14 reads the infinite constant as a narrowing from double to double
+    CircleRsqr[slot] = proper ? c.rsqr : NoCircle;  // NOLINT(bugprone-narrowing-conversions)
     CircleCoincident[slot] = c.kind == detail::CircleKind::Coincident;
     if (CircleCoincident[slot])
         ++CoincidentCount;
