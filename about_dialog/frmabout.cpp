@@ -145,30 +145,31 @@ void frmAbout::StartSysInfo()
 bool frmAbout::LaunchSysInfo()
 {
     QString SysInfoPath;
-    const std::optional<bool> found =
-        GetKeyValue(Platform::HkeyLocalMachine, QString::fromLatin1(Platform::SystemInformationKey),
-                    QString::fromLatin1(Platform::SystemInformationValue), SysInfoPath);
-    if (!found)
-        return false;
-    if (*found)
+    switch (GetKeyValue(Platform::HkeyLocalMachine, QString::fromLatin1(Platform::SystemInformationKey),
+                        QString::fromLatin1(Platform::SystemInformationValue), SysInfoPath)) {
+    case KeyValueRead::Found:
         return launcher.Launch(codePage.FromText(SysInfoPath));
+    case KeyValueRead::NoBytes:
+        return false;
+    case KeyValueRead::NotFound:
+        break;
+    }
 
-    const std::optional<bool> located = GetKeyValue(Platform::HkeyLocalMachine, QString::fromLatin1(SysInfoLocationKey),
-                                                    QString::fromLatin1(SysInfoLocationValue), SysInfoPath);
-    if (!located || !*located)
+    if (GetKeyValue(Platform::HkeyLocalMachine, QString::fromLatin1(SysInfoLocationKey),
+                    QString::fromLatin1(SysInfoLocationValue), SysInfoPath) != KeyValueRead::Found)
         return false;
     const std::string program = codePage.FromText(SysInfoPath + QLatin1String(SysInfoProgram));
     return launcher.FileExists(program) && launcher.Launch(program);
 }
 
-std::optional<bool> frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                                          QString& KeyVal)
+frmAbout::KeyValueRead frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
+                                             QString& KeyVal)
 {
     Platform::Registry::Handle hKey = 0;
     // read rights alone: asking to write too fails wherever the account may not change the key
     if (!registry.OpenKey(KeyRoot, codePage.FromText(KeyName), Platform::KeyRead, hKey)) {
         KeyVal.clear();
-        return false;
+        return KeyValueRead::NotFound;
     }
 
     std::array<unsigned char, Platform::ValueBufferSize> buffer{};
@@ -177,12 +178,12 @@ std::optional<bool> frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& 
     if (!registry.QueryValue(hKey, codePage.FromText(SubKeyRef), KeyValType, buffer.data(), KeyValSize)) {
         KeyVal.clear();
         registry.CloseKey(hKey);
-        return false;
+        return KeyValueRead::NotFound;
     }
     if (KeyValSize == 0) {
         // no last character to test: the read ends without a result
         registry.CloseKey(hKey);
-        return std::nullopt;
+        return KeyValueRead::NoBytes;
     }
 
     // the bytes stored, less a terminating zero, so a multi-byte code page decodes them whole
@@ -203,5 +204,5 @@ std::optional<bool> frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& 
         break;
     }
     registry.CloseKey(hKey);
-    return true;
+    return KeyValueRead::Found;
 }

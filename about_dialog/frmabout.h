@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 class IconPicture;
 class QLabel;
@@ -30,9 +29,16 @@ public:
     // Starts the system-information tool found through the registry, or says it is unavailable.
     void StartSysInfo();
 
-    // Reads value SubKeyRef of key KeyName under KeyRoot into KeyVal: true when read,
-    // false when missing ("" in KeyVal); no result when the value holds no bytes.
-    std::optional<bool> GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
+    // What became of one value's read.
+    enum class KeyValueRead {
+        Found,    // read into KeyVal
+        NotFound, // no such key or value; "" in KeyVal
+        NoBytes   // the value holds no bytes, so the read ends without a result
+    };
+    Q_ENUM(KeyValueRead)
+
+    // Reads value SubKeyRef of key KeyName under KeyRoot into KeyVal.
+    KeyValueRead GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
                                     QString& KeyVal);
 
     // Esc and the close box press OK.

@@ -32,10 +32,10 @@ QString RecordedTool(Platform::Registry& registry)
     RecordingLauncher launcher;
     frmAbout about(registry, launcher);
     QString KeyVal;
-    const std::optional<bool> found = about.GetKeyValue(Platform::HkeyLocalMachine,
-                                                        QString::fromLatin1(Platform::SystemInformationKey),
-                                                        QString::fromLatin1(Platform::SystemInformationValue), KeyVal);
-    return found == std::optional<bool>(true) ? KeyVal : QString();
+    const frmAbout::KeyValueRead read = about.GetKeyValue(Platform::HkeyLocalMachine,
+                                                          QString::fromLatin1(Platform::SystemInformationKey),
+                                                          QString::fromLatin1(Platform::SystemInformationValue), KeyVal);
+    return read == frmAbout::KeyValueRead::Found ? KeyVal : QString();
 }
 
 // Sets the search path for as long as it lives.

@@ -207,7 +207,7 @@ void SysInfoTest::getKeyValueReadsValueByType()
 
     QString KeyVal = passed;
     QCOMPARE(about.GetKeyValue(HkeyLocalMachine, QStringLiteral("SOFTWARE\\Test"), QStringLiteral("Value"), KeyVal),
-             std::optional<bool>(true));
+             frmAbout::KeyValueRead::Found);
     QCOMPARE(KeyVal, read);
     QCOMPARE(registry.values.OpenKeys(), 0);
 }
@@ -221,7 +221,7 @@ void SysInfoTest::getKeyValueWithoutBytesEndsWithoutResult()
 
     QString KeyVal;
     QCOMPARE(about.GetKeyValue(HkeyLocalMachine, QStringLiteral("SOFTWARE\\Test"), QStringLiteral("Value"), KeyVal),
-             std::nullopt);
+             frmAbout::KeyValueRead::NoBytes);
     QCOMPARE(registry.values.OpenKeys(), 0);
 }
 
@@ -248,7 +248,7 @@ void SysInfoTest::getKeyValueClearsTextWhenNotFound()
     frmAbout about(registry, launcher);
 
     QString KeyVal = QStringLiteral("old");
-    QCOMPARE(about.GetKeyValue(HkeyLocalMachine, key, value, KeyVal), std::optional<bool>(false));
+    QCOMPARE(about.GetKeyValue(HkeyLocalMachine, key, value, KeyVal), frmAbout::KeyValueRead::NotFound);
     QCOMPARE(KeyVal, QString());
     QCOMPARE(registry.values.OpenKeys(), 0);
 }
@@ -281,7 +281,7 @@ void SysInfoTest::codePageDecodesStoredBytesWhole()
 
     QString KeyVal;
     QCOMPARE(about.GetKeyValue(HkeyLocalMachine, QString::fromLatin1(LocationKey), QStringLiteral("MSINFO"), KeyVal),
-             std::optional<bool>(true));
+             frmAbout::KeyValueRead::Found);
     QCOMPARE(KeyVal, directory);
     about.StartSysInfo();
     QVERIFY(launcher.launched == std::vector<std::string>{program});
