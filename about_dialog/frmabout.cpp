@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "announcer.h"
 #include "codepage.h"
 #include "fittinglabel.h"
 #include "iconpicture.h"
@@ -96,6 +97,8 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
     cmdOK = NewButton("cmdOK", QStringLiteral("OK"), Platform::TwipsRect(3240, 2280, 1260, 345), this);
     cmdOK->setDefault(true);
 
+    announcer = new Platform::Announcer(this);
+
     setTabOrder(cmdOK, picIcon);
     setTabOrder(picIcon, cmdSysInfo);
 
@@ -127,6 +130,10 @@ void frmAbout::showEvent(QShowEvent* event)
         cmdOK->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        // a screen reader passes over lines of fewer than three words when a dialog opens
+        announcer->Say(lblTitle->text() + QStringLiteral(". ") + lblVersion->text());
+    }
 }
 
 void frmAbout::StartSysInfo()

@@ -12,6 +12,9 @@
 #include <optional>
 
 class IconPicture;
+namespace Platform {
+class Announcer;
+}
 class QLabel;
 class QPushButton;
 
@@ -64,4 +67,5 @@ private:
     LineStroke Line1[2];
     QPushButton* cmdSysInfo = nullptr;
     QPushButton* cmdOK = nullptr;
+    Platform::Announcer* announcer = nullptr;
 };

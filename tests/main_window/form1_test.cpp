@@ -68,6 +68,10 @@ QString CheckDrawing(const QImage& image, const QList<QLineF>& segments, double 
     return {};
 }
 
+// what the drawing area's description says of its keys
+const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
+                                    "a point there; Page Down and Page Up step through the triangles; Escape ends that.");
+
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
     return std::equal(before.begin(), before.end(), Module1::PointTable,
@@ -112,6 +116,7 @@ private:
     QImage surfaceImage() const { return picture->grab(picture->contentsRect()).toImage(); }
     QString points() const { return form->findChild<QLabel*>("lblPoints")->text(); }
     QString tris() const { return form->findChild<QLabel*>("lblTris")->text(); }
+    QObject* announcer() const { return form->findChild<QWidget*>("announcer"); }
 
     std::unique_ptr<Form1> form;
     std::unique_ptr<MessageCatcher> catcher;
@@ -340,7 +345,7 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(Heard(lblPoints), QString());
     QCOMPARE(Heard(lblTris), QString());
     QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
-    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("Click to add a point"));
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("Click to add a point. Position 222, 162. ") + Keys);
     QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Canvas);
 
     AccessibilityEvents heard;
@@ -352,16 +357,19 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(Heard(lblTris), QStringLiteral("Triangles: 1"));
     QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
     QCOMPARE(Heard(picture, QAccessible::Description),
-             QStringLiteral("Click to add a point. Points: 3, Triangles: 1"));
+             QStringLiteral("Click to add a point. Points: 3, Triangles: 1. Position 222, 162. ") + Keys);
     // every change is announced as it happens, with the text it brings
     QCOMPARE(heard.Announced(lblPoints, QAccessible::NameChanged),
              (QStringList{"Points: 1", "Points: 2", "Points: 3"}));
     QCOMPARE(heard.Announced(lblTris, QAccessible::NameChanged), (QStringList{"Triangles: 0", "Triangles: 1"}));
     QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged),
-             (QStringList{"Click to add a point. Points: 1, Triangles: 0",
-                          "Click to add a point. Points: 2, Triangles: 0",
-                          "Click to add a point. Points: 3, Triangles: 1"}));
+             (QStringList{"Click to add a point. Points: 1, Triangles: 0. Position 222, 162. " + Keys,
+                          "Click to add a point. Points: 2, Triangles: 0. Position 222, 162. " + Keys,
+                          "Click to add a point. Points: 3, Triangles: 1. Position 222, 162. " + Keys}));
     QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
+    // and, for screen readers that present only what appears, a notification each time
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+             (QStringList{"Points: 1, Triangles: 0", "Points: 2, Triangles: 0", "Points: 3, Triangles: 1"}));
 }
 
 void Form1Test::menusKeepTheirNames()
