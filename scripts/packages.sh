@@ -12,6 +12,7 @@ test_packages=(
     desktop-file-utils
     appstream
     xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
+    orca speech-dispatcher
 )
 # what scripts/screenshot.sh adds to run the program on a virtual display
 screenshot_packages=(
