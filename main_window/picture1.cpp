@@ -7,8 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <utility>
 
@@ -142,11 +140,10 @@ void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
     painter.drawLine(at.x(), at.y() - CrossArm, at.x(), at.y() + CrossArm);
     if (!hasFocus())
         return;
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = QRect(QPoint(0, 0), inside.size()).adjusted(1, 1, -1, -1);
-    frame.backgroundColor = Qt::white;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    // a frame two pixels wide along the white area's edge
+    const QRect edge(QPoint(0, 0), inside.size());
+    painter.drawRect(edge.adjusted(0, 0, -1, -1));
+    painter.drawRect(edge.adjusted(1, 1, -2, -2));
 }
 
 void Picture1::SetHighlight(const std::optional<Highlight>& shown)
