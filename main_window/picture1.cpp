@@ -182,7 +182,9 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         ShowKeyboard(true);
-        PressAt(Qt::LeftButton, Qt::NoModifier, QPointF(keyPosition()));
+        // a key held down adds its point once
+        if (!event->isAutoRepeat())
+            PressAt(Qt::LeftButton, Qt::NoModifier, QPointF(keyPosition()));
         return;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -589,6 +590,11 @@ void Form1Test::keyPressStoresWhatAMousePressStores()
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->contentsRect().topLeft() + twips / 15);
     QCOMPARE(form->nextPoint(), std::int16_t{3});
     QCOMPARE(QPoint(Module1::PointTable[2].X, Module1::PointTable[2].Y), twips);
+
+    // the key held down repeats, and adds nothing more
+    QKeyEvent held(QEvent::KeyPress, press, pressModifiers, QString(), true);
+    QApplication::sendEvent(picture, &held);
+    QCOMPARE(form->nextPoint(), std::int16_t{3});
 }
 
 void Form1Test::positionStopsAtEachBorder_data()
