@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <array>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -66,7 +67,7 @@ frmAbout::frmAbout(QWidget* parent)
 
 frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, QWidget* parent,
                    Platform::CodePage codePage)
-    : QDialog(parent, DialogFlags), registry(registry), launcher(launcher), codePage(codePage)
+    : QDialog(parent, DialogFlags), registry(registry), launcher(launcher), codePage(std::move(codePage))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Triangulation"));

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -81,6 +82,9 @@ Q_DECLARE_METATYPE(Action)
 class FrmAboutTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
     void shouldLayOutControlsInTwips_data();
     void shouldLayOutControlsInTwips();
     void shouldOpenAtDesignedPlaceWithFixedFrame();
@@ -94,7 +98,29 @@ private slots:
     void separatorReadsAsOneEtchedLine();
     void iconShowsSixteenColourPictureAndFocus();
     void readerMeetsEveryPartByName();
+
+private:
+    // answers every message box at once; a test takes the messages it expects
+    std::unique_ptr<MessageCatcher> catcher;
 };
+
+void FrmAboutTest::initTestCase()
+{
+    // the expected pixels below are for 15 twips a pixel
+    QCOMPARE(Platform::TwipsPerPixel(), 15.0);
+}
+
+void FrmAboutTest::init()
+{
+    catcher = std::make_unique<MessageCatcher>();
+}
+
+void FrmAboutTest::cleanup()
+{
+    // a message nobody expected fails the test that showed it
+    QCOMPARE(catcher->messages, QStringList());
+    catcher.reset();
+}
 
 void FrmAboutTest::shouldLayOutControlsInTwips_data()
 {
@@ -260,12 +286,11 @@ void FrmAboutTest::systemInfoLeavesDialogOpen()
     QFETCH(bool, toolInstalled);
     Opened opened(toolInstalled);
     QVERIFY(opened.Show());
-    MessageCatcher catcher;
 
     QTest::mouseClick(opened.Child<QPushButton>("cmdSysInfo"), Qt::LeftButton, {}, QPoint(10, 10));
 
     QCOMPARE(opened.launcher.launched.size(), toolInstalled ? 1u : 0u);
-    QCOMPARE(catcher.messages.size(), toolInstalled ? 0 : 1);
+    QCOMPARE(std::exchange(catcher->messages, {}).size(), toolInstalled ? 0 : 1);
     QVERIFY(opened.about->isVisible());
 }
 
@@ -275,24 +300,28 @@ void FrmAboutTest::separatorReadsAsOneEtchedLine()
     QVERIFY(opened.Show());
     const QImage image = opened.about->grab().toImage();
     const QColor background = opened.about->palette().color(QPalette::Window);
-    const int y = Platform::TwipsToPixels(2040);
+    // 2040 twips down, at 150, 2800 and 5600 twips across
+    const int y = 136;
 
-    for (const int x : {Platform::TwipsToPixels(150), Platform::TwipsToPixels(2800), Platform::TwipsToPixels(5600)}) {
+    for (const int x : {10, 187, 373}) {
         QCOMPARE(image.pixelColor(x, y - 1), background);
         QCOMPARE(image.pixelColor(x, y), QColor(128, 128, 128));
         QCOMPARE(image.pixelColor(x, y + 1), QColor(255, 255, 255));
         QCOMPARE(image.pixelColor(x, y + 2), background);
     }
-    // the grey stroke starts further left, the white one ends further right
-    QCOMPARE(image.pixelColor(Platform::TwipsToPixels(90), y), QColor(128, 128, 128));
-    QCOMPARE(image.pixelColor(Platform::TwipsToPixels(90), y + 1), background);
-    QCOMPARE(image.pixelColor(Platform::TwipsToPixels(5669) - 1, y + 1), QColor(255, 255, 255));
+    // the grey stroke starts further left, at 90 twips; the white one ends
+    // further right, before 5669 twips (377.93 pixels, rounded to 378)
+    QCOMPARE(image.pixelColor(6, y), QColor(128, 128, 128));
+    QCOMPARE(image.pixelColor(6, y + 1), background);
+    QCOMPARE(image.pixelColor(377, y + 1), QColor(255, 255, 255));
+    QCOMPARE(image.pixelColor(378, y + 1), background);
 }
 
 void FrmAboutTest::iconShowsSixteenColourPictureAndFocus()
 {
     const QImage icon(QStringLiteral(":/icons/triangulate-32.png"));
     QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.format(), QImage::Format_Indexed8);
     QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 16);
 
     Opened opened;

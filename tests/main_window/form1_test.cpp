@@ -22,6 +22,10 @@
 
 namespace {
 
+const QString RepeatedPointsRefusal = QStringLiteral(
+    "Points entered more than once at the same place multiply the triangles; "
+    "the drawing can hold no more, so the point was not added.");
+
 // A position on the surface given in twips, as a pixel of the widget.
 QPoint WidgetPixel(const Picture1* picture, int x, int y)
 {
@@ -114,6 +118,7 @@ private slots:
     void pressPastFullTableIsRefused_data();
     void pressPastFullTableIsRefused();
     void overflowingTriangulationIsRefused();
+    void refusalCountsARepeatOfTheLastPoint();
     void keyPressStoresWhatAMousePressStores_data();
     void keyPressStoresWhatAMousePressStores();
     void positionStopsAtEachBorder_data();
@@ -247,11 +252,6 @@ void Form1Test::iconsAreBuiltIn()
     const QList<QSize> sizes = form->windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(256, 256)));
-    // the About dialog's picture: 32 by 32 in at most 16 colours
-    const QImage small(QStringLiteral(":/icons/triangulate-32.png"));
-    QCOMPARE(small.size(), QSize(32, 32));
-    QCOMPARE(small.format(), QImage::Format_Indexed8);
-    QVERIFY(small.colorCount() <= 16);
 }
 
 void Form1Test::onlyPictureTakesFocus()
@@ -446,7 +446,9 @@ void Form1Test::coincidentPointsShowOneMessagePerPress()
     click(450, 450);
     click(150, 600);
     QCOMPARE(points(), QStringLiteral("Points: 6"));
-    QVERIFY(catcher->messages.size() <= 4);
+    // equal points alone have a super-triangle of no size, its corners on one Y;
+    // a point elsewhere gives it a size, and nothing coincides any more
+    QCOMPARE(catcher->messages, QStringList(2, Module1::CoincidentMessage));
 }
 
 void Form1Test::doubleClickEntersPointTwice()
@@ -544,15 +546,34 @@ void Form1Test::overflowingTriangulationIsRefused()
     click(150, 150);
     // the press's one coincidence, then the refusal, which names the repeated points as the cause
     QCOMPARE(catcher->messages,
-             (QStringList{Module1::CoincidentMessage,
-                          QStringLiteral("Points entered more than once at the same place multiply the triangles; "
-                                         "the drawing can hold no more, so the point was not added.")}));
+             (QStringList{Module1::CoincidentMessage, RepeatedPointsRefusal}));
     QCOMPARE(form->nextPoint(), std::int16_t{19});
     QCOMPARE(points(), QStringLiteral("Points: 18"));
     QCOMPARE(tris(), trisCaption);
     QCOMPARE(Heard(picture, QAccessible::Description), description);
     QVERIFY(SamePoints(pointsBefore));
     QCOMPARE(surfaceImage(), imageBefore);
+}
+
+void Form1Test::refusalCountsARepeatOfTheLastPoint()
+{
+    // 495 distinct points of a staggered lattice, column by column, then the last one again
+    for (int column = 0; column < 9; ++column)
+        for (int row = 0; row < 55; ++row)
+            click(150 + 30 * column + (row % 2 ? 15 : 0), 150 + 45 * row);
+    click(390, 2580);
+    QCOMPARE(points(), QStringLiteral("Points: 496"));
+    QCOMPARE(Module1::PointTable[496].X, Module1::PointTable[495].X);
+    QCOMPARE(Module1::PointTable[496].Y, Module1::PointTable[495].Y);
+    catcher->messages.clear();
+
+    // a press below the lattice overflows the triangle table: the press's one
+    // coincidence, then the refusal, which names the repeated points as the cause
+    click(2985, 4065);
+    QCOMPARE(catcher->messages,
+             (QStringList{Module1::CoincidentMessage, RepeatedPointsRefusal}));
+    QCOMPARE(form->nextPoint(), std::int16_t{497});
+    QCOMPARE(points(), QStringLiteral("Points: 496"));
 }
 
 void Form1Test::keyPressStoresWhatAMousePressStores_data()

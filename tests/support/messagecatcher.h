@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QTimer>
 
-// Answers each message box shown while it lives, as the user would, and keeps its text.
+// Answers each message box shown while it lives, as the user would, and keeps
+// its text; a box that is not the program's one-button message is closed too,
+// and kept with a mark, so that no test waits on a box nobody answers.
 class MessageCatcher : public QObject {
 public:
     MessageCatcher()
@@ -23,11 +25,17 @@ private:
     void Answer()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->objectName() != QLatin1String("ShowMessage") || !box->isVisible())
+        if (!box || !box->isVisible())
             return;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (box->objectName() != QLatin1String("ShowMessage") || !ok) {
+            messages << QStringLiteral("unexpected box: ") + box->text();
+            box->reject();
+            return;
+        }
         messages << box->text();
         buttons = static_cast<int>(box->buttons().size());
-        box->button(QMessageBox::Ok)->click();
+        ok->click();
     }
 
     QTimer timer;
