@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs the program with Debian's screen reader, Orca, and checks what it
 speaks: three pointer presses, keyboard moves and a Space press, Where Am I,
-two Page Down steps, opening About, a press while About stays open, and Alt+F.
+two Page Down steps, Alt+F, opening About, and a press while About stays open.
 Speech goes through speech-dispatcher to a module that appends each utterance
 to a file; the home, the runtime folder and the sound device (ALSA's null
 device) are private to the run, and everything started is stopped on every exit.
@@ -110,8 +110,19 @@ def wait_for_file(path):
         time.sleep(0.1)
 
 
+def other_orcas():
+    """Orca refuses to start while another of the same user runs, on any display."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return found.stdout.split()
+
+
 def main():
     program = sys.argv[1]
+    deadline = time.monotonic() + TIMEOUT
+    while other_orcas():
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL another Orca of this user runs (pids {' '.join(other_orcas())}), so this one cannot")
+        time.sleep(0.5)
     root = tempfile.mkdtemp(prefix="orca-test-")
     home = os.path.join(root, "home")
     runtime = os.path.join(root, "run")
@@ -167,8 +178,14 @@ def main():
             speech.expect(f"Page Down {step}", [spoken])
         run("xdotool", "key", "Escape")
 
+        run("xdotool", "key", "alt+f")
+        speech.expect("Alt+F", ["notification File.", "Exit."])
+        run("xdotool", "key", "Escape")
+        run("xdotool", "key", "Escape")
+        speech.expect("the menu closed", ["Drawing area canvas"])
+
         run("xdotool", "key", "alt+a")
-        about = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^About Triangulation$").split()[0]
+        run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^About Triangulation$")
         speech.expect("About opens", ["About Triangulation dialog",
                                       "notification Delaunay Triangulation. Version: Non-Constrained."])
 
@@ -179,13 +196,6 @@ def main():
             run("xdotool", "key", key)
             speech.expect(f"key {key} with About open", [spoken])
 
-        # Escape closes About; with no window manager to do it, the main window is given the focus back
-        run("xdotool", "windowfocus", "--sync", about)
-        run("xdotool", "key", "Escape")
-        run("xdotool", "windowfocus", "--sync", main_window)
-        speech.expect("back in the main window", ["Drawing area canvas"])
-        run("xdotool", "key", "alt+f")
-        speech.expect("Alt+F", ["notification File.", "Exit."])
     finally:
         for process in reversed(processes):
             stop(process)
