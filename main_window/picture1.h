@@ -11,7 +11,8 @@
 // The white drawing surface inside a sunken border. It keeps every circle and
 // line drawn since the last Clear and repaints from them, so nothing is lost
 // when the window is covered; positions are in twips from the top-left corner
-// inside the border.
+// inside the border. From the keyboard it keeps a position of its own, where
+// Space and Return press as the mouse would.
 class Picture1 : public QFrame, public Platform::DrawingSurface {
     Q_OBJECT
 
