@@ -31,7 +31,8 @@ constexpr int Left = 2340, Top = 1935, Width = 5730, Height = 2850;
 constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                                         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-QLabel* NewLabel(const char* name, const QString& text, const QRect& geometry, bool black, QWidget* parent)
+// A fitted label of the dialog, its text black where black is set; arguments as Platform::NewLabel takes them.
+QLabel* NewFittedLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, bool black)
 {
     QLabel* label = Platform::NewLabel(parent, name, geometry, text);
     Platform::FitCaptions({{label, text}});
@@ -50,7 +51,7 @@ frmAbout::LineStroke NewLine(int x1, int x2, int y, int pixels, const QColor& co
     return {QRect(left, Platform::TwipsToPixels(y), Platform::TwipsToPixels(x2) - left, pixels), colour};
 }
 
-QPushButton* NewButton(const char* name, const QString& text, const QRect& geometry, QWidget* parent)
+QPushButton* NewButton(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
@@ -78,24 +79,23 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
     picIcon->setAccessibleName(QStringLiteral("Triangulate icon"));
     picIcon->setGeometry(QRect(Platform::TwipsRect(240, 240, 0, 0).topLeft(), picIcon->sizeHint()));
 
-    lblTitle = NewLabel("lblTitle", QStringLiteral("Delaunay Triangulation"), Platform::TwipsRect(1050, 240, 3885, 480),
-                        true, this);
-    lblVersion = NewLabel("lblVersion", QStringLiteral("Version: Non-Constrained"),
-                          Platform::TwipsRect(1050, 780, 3885, 225), false, this);
-    lblDescription = NewLabel("lblDescription",
-                              QStringLiteral("Triangulation by Bowyer\u2013Watson incremental insertion."),
-                              Platform::TwipsRect(1050, 1200, 3885, 330), true, this);
-    Label1 = NewLabel("Label1", QStringLiteral("Written in C++ by the Triangulate developers."),
-                      Platform::TwipsRect(1050, 1560, 3885, 330), true, this);
+    lblTitle = NewFittedLabel(this, "lblTitle", Platform::TwipsRect(1050, 240, 3885, 480),
+                              QStringLiteral("Delaunay Triangulation"), true);
+    lblVersion = NewFittedLabel(this, "lblVersion", Platform::TwipsRect(1050, 780, 3885, 225),
+                                QStringLiteral("Version: Non-Constrained"), false);
+    lblDescription = NewFittedLabel(this, "lblDescription", Platform::TwipsRect(1050, 1200, 3885, 330),
+                                    QStringLiteral("Triangulation by Bowyer\u2013Watson incremental insertion."), true);
+    Label1 = NewFittedLabel(this, "Label1", Platform::TwipsRect(1050, 1560, 3885, 330),
+                            QStringLiteral("Written in C++ by the Triangulate developers."), true);
     Platform::FitCaptions({{lblDescription, lblDescription->text()}, {Label1, Label1->text()}});
 
     // an etched groove: the grey stroke lies over the top half of the white one
     Line1[0] = NewLine(120, 5669, 2040, 2, QColor(255, 255, 255));
     Line1[1] = NewLine(90, 5654, 2040, 1, QColor(128, 128, 128));
 
-    cmdSysInfo = NewButton("cmdSysInfo", QStringLiteral("&System Info..."), Platform::TwipsRect(1080, 2280, 1245, 345),
-                           this);
-    cmdOK = NewButton("cmdOK", QStringLiteral("OK"), Platform::TwipsRect(3240, 2280, 1260, 345), this);
+    cmdSysInfo = NewButton(this, "cmdSysInfo", Platform::TwipsRect(1080, 2280, 1245, 345),
+                           QStringLiteral("&System Info..."));
+    cmdOK = NewButton(this, "cmdOK", Platform::TwipsRect(3240, 2280, 1260, 345), QStringLiteral("OK"));
     cmdOK->setDefault(true);
 
     announcer = new Platform::Announcer(this);

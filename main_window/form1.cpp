@@ -154,18 +154,21 @@ void Form1::ShowEngineMessage(const std::string& text)
 
 void Form1::ShowCounts(const PressResult& result)
 {
-    lblPoints->setText(CountCaption("Points", result.points));
-    lblTris->setText(CountCaption("Triangles", result.triangles));
+    const QString points = CountCaption("Points", result.points);
+    const QString triangles = CountCaption("Triangles", result.triangles);
+    lblPoints->setText(points);
+    lblTris->setText(triangles);
     DescribeDrawingArea();
-    announcer->Say(tr("%1, %2").arg(lblPoints->text(), lblTris->text()));
+    announcer->Say(tr("%1, %2").arg(points, triangles));
 }
 
 void Form1::DescribeDrawingArea()
 {
-    // what the labels say and where the keyboard is, for whoever reads the drawing area rather than sees it
+    // the counts the labels show and where the keyboard is, for whoever reads the drawing area rather than sees it
     QString description = DrawingAreaAction() + QStringLiteral(". ");
-    if (!lblPoints->text().isEmpty())
-        description += tr("%1, %2. ").arg(lblPoints->text(), lblTris->text());
+    if (drawing.NextPoint > 1)
+        description += tr("%1, %2. ").arg(CountCaption("Points", drawing.NextPoint - 1),
+                                          CountCaption("Triangles", drawing.TriangleCount));
     description += tr("Position %1. ").arg(Spoken(picture1->keyPosition())) + DrawingAreaKeys();
     picture1->setAccessibleDescription(description);
 }
