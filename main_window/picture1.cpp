@@ -205,6 +205,17 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     emit keyPositionMoved(*position);
 }
 
+bool Picture1::event(QEvent* event)
+{
+    // Tab moves the focus before any key handler sees it, and may leave it here
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            ShowKeyboard(true);
+    }
+    return QFrame::event(event);
+}
+
 void Picture1::focusInEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();

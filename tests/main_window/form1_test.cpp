@@ -269,8 +269,11 @@ void Form1Test::accessKeysReachTheMenus()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     const QMenu* file = form->findChild<QMenu*>("mnufile");
+    AccessibilityEvents heard;
     QTest::keyClick(form.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(file->isVisible());
+    // a screen reader names the item it lands on; the menu's own name comes as a notification
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), QStringList{"File"});
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!file->isVisible());
 
@@ -675,9 +678,14 @@ void Form1Test::crossAndFrameOnlyWhileTheKeyboardIsInUse()
     QCOMPARE(form->nextPoint(), std::int16_t{3});
     QCOMPARE(coloured(surfaceImage()), 0);
 
-    // coming to the drawing area by Tab is keyboard use too
+    // coming to the drawing area by Tab is keyboard use too, even when it is the only place to go
     picture->clearFocus();
     picture->setFocus(Qt::TabFocusReason);
+    QVERIFY(coloured(surfaceImage()) > 0);
+    click(4500, 3000);
+    QCOMPARE(coloured(surfaceImage()), 0);
+    QTest::keyClick(picture, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
     QVERIFY(coloured(surfaceImage()) > 0);
 }
 
