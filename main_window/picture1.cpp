@@ -235,6 +235,7 @@ void Picture1::mousePressEvent(QMouseEvent* event)
 {
     // the mouse is in use: the drawing shows as it does without a keyboard
     ShowKeyboard(false);
+    emit exploringEnded();
     const QPointF inside = event->position() - contentsRect().topLeft();
     // a press on the border is not a press on the surface: the white area is
     // half-open, its right and bottom edges belong to the border

@@ -49,7 +49,7 @@ signals:
     void keyPositionMoved(QPoint position);
     // Page Down (+1) or Page Up (-1): the next or previous triangle.
     void triangleStep(int step);
-    // Escape: back to the drawing alone.
+    // Escape or a mouse press: back to the drawing alone.
     void exploringEnded();
 
 protected:

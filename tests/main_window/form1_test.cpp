@@ -754,7 +754,13 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
         QVERIFY2(markedNear(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
     QVERIFY(!markedNear(QPointF(150, 200)));
 
-    // a mouse press ends exploring: what it adds is drawn in black alone
+    // a mouse press ends exploring, even one on the border that adds nothing
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1));
+    QCOMPARE(form->nextPoint(), std::int16_t{4});
+    QCOMPARE(coloured(surfaceImage()), 0);
+    key(Qt::Key_PageDown);
+    QVERIFY(coloured(surfaceImage()) > 0);
+    // and what a press inside adds is drawn in black alone
     click(4500, 4000);
     QCOMPARE(coloured(surfaceImage()), 0);
 }
