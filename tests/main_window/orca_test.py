@@ -140,6 +140,7 @@ def main():
     log = open(os.path.join(root, "log.txt"), "w")
     processes = []
     speech = Speech(speech_file)
+    finished = False
     try:
         processes.append(start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env, log))
         processes.append(start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", socket,
@@ -195,12 +196,12 @@ def main():
                             ("space", "notification Points: 5, Triangles: 3")):
             run("xdotool", "key", key)
             speech.expect(f"key {key} with About open", [spoken])
-
+        finished = True
     finally:
         for process in reversed(processes):
             stop(process)
         log.close()
-        if failures:
+        if failures or not finished:
             print(f"speech, debug output and logs of this run: {root}")
         else:
             shutil.rmtree(root, ignore_errors=True)
