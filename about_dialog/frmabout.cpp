@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "announcer.h"
 #include "codepage.h"
 #include "fittinglabel.h"
 #include "iconpicture.h"
@@ -97,6 +98,8 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
     cmdOK = NewButton(this, "cmdOK", Platform::TwipsRect(3240, 2280, 1260, 345), QStringLiteral("OK"));
     cmdOK->setDefault(true);
 
+    announcer = new Platform::Announcer(this);
+
     setTabOrder(cmdOK, picIcon);
     setTabOrder(picIcon, cmdSysInfo);
 
@@ -128,6 +131,10 @@ void frmAbout::showEvent(QShowEvent* event)
         cmdOK->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        // a screen reader passes over lines of fewer than three words when a dialog opens
+        announcer->Say(lblTitle->text() + QStringLiteral(". ") + lblVersion->text());
+    }
 }
 
 void frmAbout::StartSysInfo()

@@ -11,6 +11,9 @@
 #include <cstdint>
 
 class IconPicture;
+namespace Platform {
+class Announcer;
+}
 class QLabel;
 class QPushButton;
 
@@ -70,4 +73,5 @@ private:
     LineStroke Line1[2];
     QPushButton* cmdSysInfo = nullptr;
     QPushButton* cmdOK = nullptr;
+    Platform::Announcer* announcer = nullptr;
 };

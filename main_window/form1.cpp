@@ -4,10 +4,15 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
+#include "announcer.h"
+#include "circumcircle.h"
 #include "fittinglabel.h"
 #include "frmabout.h"
 #include "module1.h"
@@ -24,6 +29,24 @@ constexpr int ClientHeight = 5685;
 QString DrawingAreaAction()
 {
     return Form1::tr("Click to add a point");
+}
+
+QString DrawingAreaKeys()
+{
+    return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
+                     "there; Page Down and Page Up step through the triangles; Escape ends that.");
+}
+
+// A point of the drawing in whole pixels from the white area's top-left corner.
+QPoint PixelOf(const Module1::PointRec& p)
+{
+    const double twips = Platform::TwipsPerPixel();
+    return {qRound(p.X / twips), qRound(p.Y / twips)};
+}
+
+QString Spoken(QPoint pixel)
+{
+    return QStringLiteral("%1, %2").arg(pixel.x()).arg(pixel.y());
 }
 
 QIcon ProgramIcon()
@@ -52,6 +75,10 @@ Form1::Form1(QWidget* parent)
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     mnufile = menuBar()->addMenu(tr("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
+    // a menu is read by its name, which a title with its mnemonic does not give it
+    mnufile->setAccessibleName(tr("File"));
+    // a screen reader names only the item focused in a menu just opened, so the menu says its own name
+    connect(mnufile, &QMenu::aboutToShow, this, [this] { announcer->Say(mnufile->accessibleName()); });
     mnuexit = mnufile->addAction(tr("Exit"));
     mnuexit->setObjectName(QStringLiteral("mnuexit"));
     mnuabout = menuBar()->addAction(tr("&About"));
@@ -64,17 +91,22 @@ Form1::Form1(QWidget* parent)
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
+    // made in the order they are seen, which a screen reader follows
+    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(120, 120, 1455, 375));
+    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(2040, 120, 1935, 375));
+    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375),
+                                tr("Click The Pic Box to add points"));
+
     picture1 = new Picture1(client);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setAccessibleName(tr("Drawing area"));
-    picture1->setAccessibleDescription(DrawingAreaAction());
     picture1->setGeometry(Picture1::DesignedGeometry());
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
+    connect(picture1, &Picture1::keyPositionMoved, this, &Form1::Picture1_KeyMove);
+    connect(picture1, &Picture1::triangleStep, this, &Form1::Picture1_TriangleStep);
+    connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
+    announcer = new Platform::Announcer(client);
 
-    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375),
-                                tr("Click The Pic Box to add points"));
-    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(2040, 120, 1935, 375));
-    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(120, 120, 1455, 375));
     Platform::FitCaptions({
         {Label1, Label1->text()},
         {lblTris, CountCaption("Triangles", Module1::TriangleTableLast)},
@@ -84,6 +116,7 @@ Form1::Form1(QWidget* parent)
     resize(Platform::TwipsToPixels(ClientWidth),
            Platform::TwipsToPixels(ClientHeight) + menuBar()->sizeHint().height());
     picture1->setFocus();
+    DescribeDrawingArea();
 }
 
 void Form1::mnuabout_Click()
@@ -98,6 +131,7 @@ void Form1::mnuabout_Click()
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y)
 {
+    EndExploring();
     // the engine reports to this window for the length of the press, and to whoever it reported to before
     engineMessageShown = false;
     auto previous = std::exchange(Module1::ShowMessage,
@@ -124,8 +158,62 @@ void Form1::ShowCounts(const PressResult& result)
     const QString triangles = CountCaption("Triangles", result.triangles);
     lblPoints->setText(points);
     lblTris->setText(triangles);
-    // what the labels now say, for whoever reads the drawing area rather than sees it
-    picture1->setAccessibleDescription(tr("%1. %2, %3").arg(DrawingAreaAction(), points, triangles));
+    DescribeDrawingArea();
+    announcer->Say(tr("%1, %2").arg(points, triangles));
+}
+
+void Form1::DescribeDrawingArea()
+{
+    // the counts the labels show and where the keyboard is, for whoever reads the drawing area rather than sees it
+    QString description = DrawingAreaAction() + QStringLiteral(". ");
+    if (drawing.NextPoint > 1)
+        description += tr("%1, %2. ").arg(CountCaption("Points", drawing.NextPoint - 1),
+                                          CountCaption("Triangles", drawing.TriangleCount));
+    description += tr("Position %1. ").arg(Spoken(picture1->keyPosition())) + DrawingAreaKeys();
+    picture1->setAccessibleDescription(description);
+}
+
+void Form1::Picture1_KeyMove(QPoint position)
+{
+    DescribeDrawingArea();
+    announcer->Say(Spoken(position));
+}
+
+void Form1::Picture1_TriangleStep(int step)
+{
+    const int count = drawing.TriangleCount;
+    if (count == 0) {
+        announcer->Say(tr("No triangles yet"));
+        return;
+    }
+    // from the drawing alone, Page Down starts at the first triangle and Page Up at the last
+    explored = explored == 0 ? (step > 0 ? 1 : count) : std::clamp(explored + step, 1, count);
+
+    const Module1::TriRec& tri = Module1::TriangleTable[explored];
+    const Module1::PointRec& p1 = Module1::PointTable[tri.V1];
+    const Module1::PointRec& p2 = Module1::PointTable[tri.V2];
+    const Module1::PointRec& p3 = Module1::PointTable[tri.V3];
+    Picture1::Highlight shown;
+    shown.corners[0] = QPointF(p1.X, p1.Y);
+    shown.corners[1] = QPointF(p2.X, p2.Y);
+    shown.corners[2] = QPointF(p3.X, p3.Y);
+    // the circle the insertion tested this triangle against
+    const Module1::detail::Circle circle = Module1::detail::Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
+    if (circle.kind == Module1::detail::CircleKind::Proper) {
+        shown.centre = QPointF(circle.xc, circle.yc);
+        shown.radius = std::sqrt(circle.rsqr);
+    }
+    picture1->SetHighlight(shown);
+    announcer->Say(tr("Triangle %1 of %2: %3; %4; %5")
+                       .arg(explored)
+                       .arg(count)
+                       .arg(Spoken(PixelOf(p1)), Spoken(PixelOf(p2)), Spoken(PixelOf(p3))));
+}
+
+void Form1::EndExploring()
+{
+    if (std::exchange(explored, 0) != 0)
+        picture1->SetHighlight(std::nullopt);
 }
 
 void Form1::ShowRefusal(const PressResult& result)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,9 @@ class QLabel;
 class QMenu;
 class Picture1;
 class frmAbout;
+namespace Platform {
+class Announcer;
+}
 
 // The main window: the drawing surface, the instruction and status labels,
 // and the File and About menus. It owns what the drawing holds and decides
@@ -30,6 +34,12 @@ private:
     void ShowEngineMessage(const std::string& text);
     void ShowCounts(const PressResult& result);
     void ShowRefusal(const PressResult& result);
+    void DescribeDrawingArea();
+    void Picture1_KeyMove(QPoint position);
+    // Page Down and Page Up: outlines and reads out the next or previous triangle
+    void Picture1_TriangleStep(int step);
+    // back to the drawing alone; TriangleTable is only read while exploring
+    void EndExploring();
     void mnuexit_Click();
     void mnuabout_Click();
 
@@ -42,9 +52,12 @@ private:
     QAction* mnuabout = nullptr;
     // made on the first About choice and shown again on later ones
     frmAbout* about = nullptr;
+    Platform::Announcer* announcer = nullptr;
 
     // NextPoint is set when the window loads and grows by one with every point added
     Drawing drawing;
     // a single triangulation can meet the same coincidence hundreds of times
     bool engineMessageShown = false;
+    // the TriangleTable slot outlined while exploring, 0 when not exploring
+    int explored = 0;
 };

@@ -1,10 +1,14 @@
 #include "picture1.h"
 
+#include <QFocusEvent>
 #include <QHashFunctions>
+#include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
+#include <algorithm>
+#include <utility>
 
 #include "accessiblerole.h"
 #include "drawingarea.h"
@@ -21,6 +25,16 @@ struct LineKey {
 size_t qHash(const LineKey& key, size_t seed = 0)
 {
     return qHashMulti(seed, key.x1, key.y1, key.x2, key.y2);
+}
+
+// half the length of an arm of the keyboard cross, in pixels
+constexpr int CrossArm = 4;
+constexpr int ShiftStep = 10;
+
+// The nearest pixel of a white area of the given size.
+QPoint OnWhite(QPoint p, QSize white)
+{
+    return {std::clamp(p.x(), 0, std::max(white.width() - 1, 0)), std::clamp(p.y(), 0, std::max(white.height() - 1, 0))};
 }
 
 }  // namespace
@@ -96,10 +110,132 @@ void Picture1::paintEvent(QPaintEvent* event)
             distinct.emplace_back(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
     }
     painter.drawLines(distinct.data(), static_cast<int>(distinct.size()));
+
+    const QColor marked = palette().color(QPalette::Highlight);
+    if (highlight) {
+        const auto at = [pixels](QPointF twips) { return twips * pixels; };
+        painter.setPen(QPen(marked, 2));
+        const QPointF corners[3] = {at(highlight->corners[0]), at(highlight->corners[1]), at(highlight->corners[2])};
+        painter.drawPolygon(corners, 3);
+        painter.setPen(QPen(marked, 1));
+        if (highlight->radius > 0)
+            painter.drawEllipse(at(highlight->centre), highlight->radius * pixels, highlight->radius * pixels);
+    }
+    if (keyboard)
+        PaintKeyboard(painter, inside);
+}
+
+QPoint Picture1::keyPosition() const
+{
+    // the keyboard starts at the white area's centre, rounded down to a whole pixel
+    const QSize white = contentsRect().size();
+    return OnWhite(position.value_or(QPoint(white.width() / 2, white.height() / 2)), white);
+}
+
+void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
+{
+    const QPoint at = keyPosition();
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    painter.drawLine(at.x() - CrossArm, at.y(), at.x() + CrossArm, at.y());
+    painter.drawLine(at.x(), at.y() - CrossArm, at.x(), at.y() + CrossArm);
+    if (!hasFocus())
+        return;
+    // a frame two pixels wide along the white area's edge
+    const QRect edge(QPoint(0, 0), inside.size());
+    painter.drawRect(edge.adjusted(0, 0, -1, -1));
+    painter.drawRect(edge.adjusted(1, 1, -2, -2));
+}
+
+void Picture1::SetHighlight(const std::optional<Highlight>& shown)
+{
+    highlight = shown;
+    update();
+}
+
+void Picture1::ShowKeyboard(bool shown)
+{
+    if (std::exchange(keyboard, shown) != shown)
+        update();
+}
+
+void Picture1::PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside)
+{
+    const double twips = Platform::TwipsPerPixel();
+    emit pointerDown(button, modifiers, static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips));
+}
+
+void Picture1::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers & ~Qt::ShiftModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    const int step = modifiers & Qt::ShiftModifier ? ShiftStep : 1;
+    QPoint moved = keyPosition();
+    switch (event->key()) {
+    case Qt::Key_Left: moved.rx() -= step; break;
+    case Qt::Key_Right: moved.rx() += step; break;
+    case Qt::Key_Up: moved.ry() -= step; break;
+    case Qt::Key_Down: moved.ry() += step; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ShowKeyboard(true);
+        // a key held down adds its point once
+        if (!event->isAutoRepeat())
+            PressAt(Qt::LeftButton, Qt::NoModifier, QPointF(keyPosition()));
+        return;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        ShowKeyboard(true);
+        emit triangleStep(event->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    case Qt::Key_Escape:
+        ShowKeyboard(true);
+        emit exploringEnded();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    position = OnWhite(moved, contentsRect().size());
+    ShowKeyboard(true);
+    update();
+    emit keyPositionMoved(*position);
+}
+
+bool Picture1::event(QEvent* event)
+{
+    // Tab moves the focus before any key handler sees it, and may leave it here
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            ShowKeyboard(true);
+    }
+    return QFrame::event(event);
+}
+
+void Picture1::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        ShowKeyboard(true);
+    update();
+    QFrame::focusInEvent(event);
+}
+
+void Picture1::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QFrame::focusOutEvent(event);
 }
 
 void Picture1::mousePressEvent(QMouseEvent* event)
 {
+    // the mouse is in use: the drawing shows as it does without a keyboard
+    ShowKeyboard(false);
+    emit exploringEnded();
     const QPointF inside = event->position() - contentsRect().topLeft();
     // a press on the border is not a press on the surface: the white area is
     // half-open, its right and bottom edges belong to the border
@@ -108,7 +244,5 @@ void Picture1::mousePressEvent(QMouseEvent* event)
         QFrame::mousePressEvent(event);
         return;
     }
-    const double twips = Platform::TwipsPerPixel();
-    emit pointerDown(event->button(), event->modifiers(),
-                     static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips));
+    PressAt(event->button(), event->modifiers(), inside);
 }

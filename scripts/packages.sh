@@ -12,6 +12,7 @@ test_packages=(
     desktop-file-utils
     appstream
     xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
+    orca speech-dispatcher
 )
 # what scripts/package.sh adds to make the Debian package: dpkg-shlibdeps, and
 # file, with which CPack finds the binaries it hands to it

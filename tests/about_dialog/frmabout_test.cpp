@@ -371,6 +371,9 @@ void FrmAboutTest::readerMeetsEveryPartByName()
                         part("Label1", QAccessible::StaticText, "Written in C++ by the Triangulate developers."),
                         part("cmdSysInfo", QAccessible::Button, "System Info...", true),
                         part("cmdOK", QAccessible::Button, "OK", true),
+                        // what a screen reader says on opening besides the caption and the longer lines
+                        part("announcer", QAccessible::Notification,
+                             "Delaunay Triangulation. Version: Non-Constrained"),
                     }));
 }
 

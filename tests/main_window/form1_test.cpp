@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -72,6 +75,13 @@ QString CheckDrawing(const QImage& image, const QList<QLineF>& segments, double 
     return {};
 }
 
+// keys pressed in the drawing area before the one a test is about
+using KeyMoves = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
+
+// what the drawing area's description says of its keys
+const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
+                                    "a point there; Page Down and Page Up step through the triangles; Escape ends that.");
+
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
     return std::equal(before.begin(), before.end(), Module1::PointTable,
@@ -105,9 +115,19 @@ private slots:
     void coincidentPointsShowOneMessagePerPress();
     void doubleClickEntersPointTwice();
     void drawingSurvivesHideShowAndRepaint();
+    void pressPastFullTableIsRefused_data();
     void pressPastFullTableIsRefused();
     void overflowingTriangulationIsRefused();
     void refusalCountsARepeatOfTheLastPoint();
+    void keyPressStoresWhatAMousePressStores_data();
+    void keyPressStoresWhatAMousePressStores();
+    void positionStopsAtEachBorder_data();
+    void positionStopsAtEachBorder();
+    void crossAndFrameOnlyWhileTheKeyboardIsInUse();
+    void exploringLeavesTheTablesAndEscapeThePixels();
+    void exploredTriangleShowsTheCircleTested();
+    void keysWorkWhileAboutIsOpen();
+    void readerMeetsTheControlsInVisualOrder();
 
 private:
     void click(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
@@ -117,6 +137,23 @@ private:
     QImage surfaceImage() const { return picture->grab(picture->contentsRect()).toImage(); }
     QString points() const { return form->findChild<QLabel*>("lblPoints")->text(); }
     QString tris() const { return form->findChild<QLabel*>("lblTris")->text(); }
+    QObject* announcer() const { return form->findChild<QWidget*>("announcer"); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(picture, key, modifiers);
+    }
+    // the pixels neither white nor black, which only the keyboard and exploring paint
+    static int coloured(const QImage& image)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c != Qt::white && c != Qt::black;
+            }
+        return count;
+    }
 
     std::unique_ptr<Form1> form;
     std::unique_ptr<MessageCatcher> catcher;
@@ -232,8 +269,11 @@ void Form1Test::accessKeysReachTheMenus()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     const QMenu* file = form->findChild<QMenu*>("mnufile");
+    AccessibilityEvents heard;
     QTest::keyClick(form.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(file->isVisible());
+    // a screen reader names the item it lands on; the menu's own name comes as a notification
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), QStringList{"File"});
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!file->isVisible());
 
@@ -340,7 +380,7 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(Heard(lblPoints), QString());
     QCOMPARE(Heard(lblTris), QString());
     QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
-    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("Click to add a point"));
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("Click to add a point. Position 222, 162. ") + Keys);
     QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Canvas);
 
     AccessibilityEvents heard;
@@ -352,16 +392,19 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(Heard(lblTris), QStringLiteral("Triangles: 1"));
     QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
     QCOMPARE(Heard(picture, QAccessible::Description),
-             QStringLiteral("Click to add a point. Points: 3, Triangles: 1"));
+             QStringLiteral("Click to add a point. Points: 3, Triangles: 1. Position 222, 162. ") + Keys);
     // every change is announced as it happens, with the text it brings
     QCOMPARE(heard.Announced(lblPoints, QAccessible::NameChanged),
              (QStringList{"Points: 1", "Points: 2", "Points: 3"}));
     QCOMPARE(heard.Announced(lblTris, QAccessible::NameChanged), (QStringList{"Triangles: 0", "Triangles: 1"}));
     QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged),
-             (QStringList{"Click to add a point. Points: 1, Triangles: 0",
-                          "Click to add a point. Points: 2, Triangles: 0",
-                          "Click to add a point. Points: 3, Triangles: 1"}));
+             (QStringList{"Click to add a point. Points: 1, Triangles: 0. Position 222, 162. " + Keys,
+                          "Click to add a point. Points: 2, Triangles: 0. Position 222, 162. " + Keys,
+                          "Click to add a point. Points: 3, Triangles: 1. Position 222, 162. " + Keys}));
     QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
+    // and, for screen readers that present only what appears, a notification each time
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+             (QStringList{"Points: 1, Triangles: 0", "Points: 2, Triangles: 0", "Points: 3, Triangles: 1"}));
 }
 
 void Form1Test::menusKeepTheirNames()
@@ -437,8 +480,16 @@ void Form1Test::drawingSurvivesHideShowAndRepaint()
     QCOMPARE(surfaceImage(), before);
 }
 
+void Form1Test::pressPastFullTableIsRefused_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("mouse press") << false;
+    QTest::newRow("Space") << true;
+}
+
 void Form1Test::pressPastFullTableIsRefused()
 {
+    QFETCH(bool, byKeyboard);
     // distinct positions spread over the surface
     std::mt19937 random(497);
     QSet<std::pair<int, int>> taken;
@@ -454,17 +505,31 @@ void Form1Test::pressPastFullTableIsRefused()
     QCOMPARE(form->nextPoint(), std::int16_t{498});
     catcher->messages.clear();
 
+    // the focus goes to the message box and comes back, as in use
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    if (byKeyboard) {
+        // the keyboard in use, at the centre again
+        key(Qt::Key_Right);
+        key(Qt::Key_Left);
+    }
     const QString pointsCaption = points();
     const QString trisCaption = tris();
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage imageBefore = surfaceImage();
 
-    click(3000, 3000);
+    if (byKeyboard)
+        key(Qt::Key_Space);
+    else
+        click(3000, 3000);
     QCOMPARE(catcher->messages, QStringList{QStringLiteral("A drawing holds at most 497 points; the point was not added.")});
     QCOMPARE(form->nextPoint(), std::int16_t{498});
     QCOMPARE(points(), pointsCaption);
     QCOMPARE(tris(), trisCaption);
     QVERIFY(SamePoints(pointsBefore));
+    // the offscreen platform gives the window no focus back when the box closes
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(surfaceImage(), imageBefore);
 }
 
@@ -512,6 +577,220 @@ void Form1Test::refusalCountsARepeatOfTheLastPoint()
              (QStringList{Module1::CoincidentMessage, RepeatedPointsRefusal}));
     QCOMPARE(form->nextPoint(), std::int16_t{497});
     QCOMPARE(points(), QStringLiteral("Points: 496"));
+}
+
+void Form1Test::keyPressStoresWhatAMousePressStores_data()
+{
+    QTest::addColumn<KeyMoves>("moves");
+    QTest::addColumn<Qt::Key>("press");
+    QTest::addColumn<Qt::KeyboardModifiers>("pressModifiers");
+    QTest::addColumn<QPoint>("twips");
+    // the white area is 445 by 325 pixels, so the position starts at (222, 162)
+    QTest::newRow("Space at the centre") << KeyMoves{} << Qt::Key_Space << Qt::KeyboardModifiers{} << QPoint(3330, 2430);
+    QTest::newRow("Return after two Rights and Shift+Down")
+        << KeyMoves{{Qt::Key_Right, {}}, {Qt::Key_Right, {}}, {Qt::Key_Down, Qt::ShiftModifier}} << Qt::Key_Return
+        << Qt::KeyboardModifiers{} << QPoint(3360, 2580);
+    QTest::newRow("keypad Enter after Shift+Left and Up")
+        << KeyMoves{{Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Up, {}}} << Qt::Key_Enter
+        << Qt::KeyboardModifiers(Qt::KeypadModifier) << QPoint(3180, 2415);
+}
+
+void Form1Test::keyPressStoresWhatAMousePressStores()
+{
+    QFETCH(KeyMoves, moves);
+    QFETCH(Qt::Key, press);
+    QFETCH(Qt::KeyboardModifiers, pressModifiers);
+    QFETCH(QPoint, twips);
+    for (const auto& [k, modifiers] : moves)
+        key(k, modifiers);
+    AccessibilityEvents heard;
+    key(press, pressModifiers);
+    QCOMPARE(form->nextPoint(), std::int16_t{2});
+    QCOMPARE(QPoint(Module1::PointTable[1].X, Module1::PointTable[1].Y), twips);
+    QCOMPARE(points(), QStringLiteral("Points: 1"));
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), QStringList{"Points: 1, Triangles: 0"});
+
+    // a mouse press at that pixel stores the same point
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->contentsRect().topLeft() + twips / 15);
+    QCOMPARE(form->nextPoint(), std::int16_t{3});
+    QCOMPARE(QPoint(Module1::PointTable[2].X, Module1::PointTable[2].Y), twips);
+
+    // the key held down repeats, and adds nothing more
+    QKeyEvent held(QEvent::KeyPress, press, pressModifiers, QString(), true);
+    QApplication::sendEvent(picture, &held);
+    QCOMPARE(form->nextPoint(), std::int16_t{3});
+}
+
+void Form1Test::positionStopsAtEachBorder_data()
+{
+    QTest::addColumn<Qt::Key>("arrow");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QPoint>("twips");
+    // the white area's pixels run from (0, 0) to (444, 324)
+    QTest::newRow("left") << Qt::Key_Left << "0, 162" << QPoint(0, 2430);
+    QTest::newRow("right") << Qt::Key_Right << "444, 162" << QPoint(6660, 2430);
+    QTest::newRow("top") << Qt::Key_Up << "222, 0" << QPoint(3330, 0);
+    QTest::newRow("bottom") << Qt::Key_Down << "222, 324" << QPoint(3330, 4860);
+}
+
+void Form1Test::positionStopsAtEachBorder()
+{
+    QFETCH(Qt::Key, arrow);
+    QFETCH(QString, spoken);
+    QFETCH(QPoint, twips);
+    AccessibilityEvents heard;
+    // far past the border, then one step more at it
+    key(arrow, Qt::ShiftModifier, 50);
+    key(arrow);
+    const QStringList moves = heard.Announced(announcer(), QAccessible::ObjectShow);
+    QCOMPARE(moves.size(), 51);
+    QCOMPARE(moves.last(), spoken);
+    QCOMPARE(moves.at(moves.size() - 2), spoken);
+    key(Qt::Key_Space);
+    QCOMPARE(QPoint(Module1::PointTable[1].X, Module1::PointTable[1].Y), twips);
+}
+
+void Form1Test::crossAndFrameOnlyWhileTheKeyboardIsInUse()
+{
+    // the frame shows only in the active window, where the drawing area has the focus
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    click(1500, 1500);
+    const QImage mouseOnly = surfaceImage();
+    QCOMPARE(coloured(mouseOnly), 0);
+
+    key(Qt::Key_Right);
+    const QImage withKeyboard = surfaceImage();
+    // the cross at (223, 162) and the frame along the white area's edge
+    const QColor marked = picture->palette().color(QPalette::Highlight);
+    QCOMPARE(withKeyboard.pixelColor(223, 162), marked);
+    QCOMPARE(withKeyboard.pixelColor(219, 162), marked);
+    for (const QPoint& edge : {QPoint(0, 0), QPoint(1, 100), QPoint(444, 200), QPoint(300, 323)})
+        QCOMPARE(withKeyboard.pixelColor(edge), marked);
+
+    // a press on the border adds nothing and hides them: the pixels are the mouse's alone again
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(1, 100));
+    QCOMPARE(form->nextPoint(), std::int16_t{2});
+    QCOMPARE(surfaceImage(), mouseOnly);
+
+    key(Qt::Key_Left);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, WidgetPixel(picture, 4500, 1500));
+    QCOMPARE(form->nextPoint(), std::int16_t{3});
+    QCOMPARE(coloured(surfaceImage()), 0);
+
+    // coming to the drawing area by Tab is keyboard use too, even when it is the only place to go
+    picture->clearFocus();
+    picture->setFocus(Qt::TabFocusReason);
+    QVERIFY(coloured(surfaceImage()) > 0);
+    click(4500, 3000);
+    QCOMPARE(coloured(surfaceImage()), 0);
+    QTest::keyClick(picture, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    QVERIFY(coloured(surfaceImage()) > 0);
+}
+
+void Form1Test::exploringLeavesTheTablesAndEscapeThePixels()
+{
+    click(1500, 1500);
+    click(4500, 1500);
+    click(3000, 4500);
+    click(3000, 2500);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 3"));
+    key(Qt::Key_Up);
+    const auto trianglesBefore = std::to_array(Module1::TriangleTable);
+    const auto pointsBefore = std::to_array(Module1::PointTable);
+    const QImage before = surfaceImage();
+    const int cross = coloured(before);
+
+    AccessibilityEvents heard;
+    key(Qt::Key_PageDown);
+    QVERIFY(coloured(surfaceImage()) > cross);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageUp);
+    key(Qt::Key_PageUp);
+    const QStringList spoken = heard.Announced(announcer(), QAccessible::ObjectShow);
+    QCOMPARE(spoken.size(), 4);
+    QVERIFY2(spoken[0].startsWith("Triangle 1 of 3: ") && spoken[1].startsWith("Triangle 2 of 3: "), qPrintable(spoken.join('|')));
+    // Page Up stops at the first triangle
+    QCOMPARE(spoken[2], spoken[0]);
+    QCOMPARE(spoken[3], spoken[0]);
+
+    key(Qt::Key_Escape);
+    QCOMPARE(surfaceImage(), before);
+    QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable,
+                       [](const Module1::TriRec& a, const Module1::TriRec& b) {
+                           return a.V1 == b.V1 && a.V2 == b.V2 && a.V3 == b.V3;
+                       }));
+    QVERIFY(SamePoints(pointsBefore));
+    QCOMPARE(tris(), QStringLiteral("Triangles: 3"));
+}
+
+void Form1Test::exploredTriangleShowsTheCircleTested()
+{
+    // a right angle at (100, 100) pixels: the circle has the hypotenuse as its diameter
+    click(1500, 1500);
+    click(3000, 1500);
+    click(1500, 3000);
+    AccessibilityEvents heard;
+    key(Qt::Key_PageDown);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+             QStringList{"Triangle 1 of 1: 200, 100; 100, 100; 100, 200"});
+
+    const QImage image = surfaceImage();
+    const QColor marked = picture->palette().color(QPalette::Highlight);
+    const auto markedNear = [&](QPointF p) {
+        for (int y = int(p.y()) - 1; y <= int(p.y()) + 1; ++y)
+            for (int x = int(p.x()) - 1; x <= int(p.x()) + 1; ++x)
+                if (image.pixelColor(x, y) == marked)
+                    return true;
+        return false;
+    };
+    // the circle through the corners, centre (150, 150), radius 50 * sqrt(2)
+    const double r = 50 * std::sqrt(2.0);
+    for (const QPointF& p : {QPointF(150 + r, 150), QPointF(150 - r, 150), QPointF(150, 150 + r), QPointF(150, 150 - r)})
+        QVERIFY2(markedNear(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    // and the triangle's sides
+    for (const QPointF& p : {QPointF(150, 100), QPointF(100, 150), QPointF(150, 150)})
+        QVERIFY2(markedNear(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    QVERIFY(!markedNear(QPointF(150, 200)));
+
+    // a mouse press ends exploring, even one on the border that adds nothing
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1));
+    QCOMPARE(form->nextPoint(), std::int16_t{4});
+    QCOMPARE(coloured(surfaceImage()), 0);
+    key(Qt::Key_PageDown);
+    QVERIFY(coloured(surfaceImage()) > 0);
+    // and what a press inside adds is drawn in black alone
+    click(4500, 4000);
+    QCOMPARE(coloured(surfaceImage()), 0);
+}
+
+void Form1Test::keysWorkWhileAboutIsOpen()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->findChild<QAction*>("mnuabout")->trigger();
+    auto* about = form->findChild<QDialog*>("frmAbout");
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(about->isVisible());
+    QCOMPARE(QApplication::focusWidget(), picture);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(points(), QStringLiteral("Points: 1"));
+}
+
+void Form1Test::readerMeetsTheControlsInVisualOrder()
+{
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form->centralWidget());
+    QVERIFY(client);
+    QStringList names;
+    for (int i = 0; i < client->childCount(); ++i)
+        names << client->child(i)->object()->objectName();
+    // the top row from left to right, then the drawing area below it
+    QCOMPARE(names.mid(0, 4), (QStringList{"lblPoints", "lblTris", "Label1", "Picture1"}));
 }
 
 QTEST_MAIN(Form1Test)

@@ -21,7 +21,7 @@ import pyatspi  # noqa: E402
 
 TIMEOUT = 30
 failures = []
-# the names a reader asked for when told they changed, in order
+# the labels' names a reader asked for when told they changed, in order
 heard = []
 
 
@@ -93,7 +93,8 @@ def main():
         wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
 
         def on_name(event):
-            heard.append(event.source.name)
+            if event.source.getRoleName() == "label":
+                heard.append(event.source.name)
 
         pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
@@ -121,7 +122,10 @@ def main():
         check("labels read", labels, ["Click The Pic Box to add points", "Points: 3", "Triangles: 1"])
         canvas = [p for p in parts(app) if p.getRoleName() == "canvas"]
         check("drawing area", [(p.name, p.description) for p in canvas],
-              [("Drawing area", "Click to add a point. Points: 3, Triangles: 1")])
+              [("Drawing area", "Click to add a point. Points: 3, Triangles: 1. Position 222, 162. "
+                                "Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
+                                "a point there; Page Down and Page Up step through the triangles; "
+                                "Escape ends that.")])
         check("main title bar", title_bar(main_window), "Triangulate")
 
         run("xdotool", "key", "--window", main_window, "alt+a")
@@ -140,6 +144,7 @@ def main():
             ("label", "Written in C++ by the Triangulate developers."),
             ("push button", "System Info..."),
             ("push button", "OK"),
+            ("notification", "Delaunay Triangulation. Version: Non-Constrained"),
         ])
 
         # with no system-information tool on the program's path, System Info says so in a box
