@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,22 @@
 #include "twips.h"
 
 namespace {
+
+// Sends the engine's messages to one receiver for as long as it lives, then
+// back to whoever had them before, however the press ends.
+class EngineMessagesTo {
+public:
+    explicit EngineMessagesTo(std::function<void(const std::string&)> receiver)
+        : previous(std::exchange(Module1::ShowMessage, std::move(receiver)))
+    {
+    }
+    ~EngineMessagesTo() { Module1::ShowMessage = std::move(previous); }
+    EngineMessagesTo(const EngineMessagesTo&) = delete;
+    EngineMessagesTo& operator=(const EngineMessagesTo&) = delete;
+
+private:
+    std::function<void(const std::string&)> previous;
+};
 
 constexpr int ClientWidth = 7035;
 constexpr int ClientHeight = 5685;
@@ -132,13 +149,13 @@ void Form1::mnuabout_Click()
 void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y)
 {
     EndExploring();
-    // the engine reports to this window for the length of the press, and to whoever it reported to before
     engineMessageShown = false;
-    auto previous = std::exchange(Module1::ShowMessage,
-                                  [this](const std::string& text) { ShowEngineMessage(text); });
-    const PressResult result =
-        OnPointerDown(*picture1, drawing, static_cast<int>(button), static_cast<int>(modifiers.toInt()), x, y);
-    Module1::ShowMessage = std::move(previous);
+    PressResult result;
+    {
+        // the engine reports to this window for the length of the press
+        const EngineMessagesTo window([this](const std::string& text) { ShowEngineMessage(text); });
+        result = OnPointerDown(*picture1, drawing, static_cast<int>(button), static_cast<int>(modifiers.toInt()), x, y);
+    }
 
     if (result.outcome == PressOutcome::Added)
         ShowCounts(result);

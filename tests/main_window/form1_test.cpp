@@ -84,8 +84,7 @@ const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, wi
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
-    return std::equal(before.begin(), before.end(), Module1::PointTable,
-                      [](const Module1::PointRec& a, const Module1::PointRec& b) { return a.X == b.X && a.Y == b.Y; });
+    return std::equal(before.begin(), before.end(), Module1::PointTable);
 }
 
 }  // namespace
@@ -460,8 +459,7 @@ void Form1Test::doubleClickEntersPointTwice()
     const QPoint at = picture->mapTo(form.get(), WidgetPixel(picture, 300, 450));
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(points(), QStringLiteral("Points: 2"));
-    QCOMPARE(Module1::PointTable[2].X, Module1::PointTable[1].X);
-    QCOMPARE(Module1::PointTable[2].Y, Module1::PointTable[1].Y);
+    QVERIFY(Module1::PointTable[2] == Module1::PointTable[1]);
 }
 
 void Form1Test::drawingSurvivesHideShowAndRepaint()
@@ -566,8 +564,7 @@ void Form1Test::refusalCountsARepeatOfTheLastPoint()
             click(150 + 30 * column + (row % 2 ? 15 : 0), 150 + 45 * row);
     click(390, 2580);
     QCOMPARE(points(), QStringLiteral("Points: 496"));
-    QCOMPARE(Module1::PointTable[496].X, Module1::PointTable[495].X);
-    QCOMPARE(Module1::PointTable[496].Y, Module1::PointTable[495].Y);
+    QVERIFY(Module1::PointTable[496] == Module1::PointTable[495]);
     catcher->messages.clear();
 
     // a press below the lattice overflows the triangle table: the press's one
@@ -717,10 +714,7 @@ void Form1Test::exploringLeavesTheTablesAndEscapeThePixels()
 
     key(Qt::Key_Escape);
     QCOMPARE(surfaceImage(), before);
-    QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable,
-                       [](const Module1::TriRec& a, const Module1::TriRec& b) {
-                           return a.V1 == b.V1 && a.V2 == b.V2 && a.V3 == b.V3;
-                       }));
+    QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
     QVERIFY(SamePoints(pointsBefore));
     QCOMPARE(tris(), QStringLiteral("Triangles: 3"));
 }

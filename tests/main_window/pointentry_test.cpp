@@ -172,13 +172,9 @@ void PointEntryTest::overflowingPressIsRefusedAndChangesNothing()
     QCOMPARE(drawing.TriangleCount, drawingBefore.TriangleCount);
     QCOMPARE(counts(), countsBefore);
     QCOMPARE(surface.shown(), shownBefore);
-    QVERIFY(std::equal(pointsBefore.begin(), pointsBefore.end(), Module1::PointTable,
-                       [](const Module1::PointRec& a, const Module1::PointRec& b) { return a.X == b.X && a.Y == b.Y; }));
+    QVERIFY(std::equal(pointsBefore.begin(), pointsBefore.end(), Module1::PointTable));
     // every slot as it was, stale ones included: the refused triangulation wrote none
-    QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable,
-                       [](const Module1::TriRec& a, const Module1::TriRec& b) {
-                           return a.V1 == b.V1 && a.V2 == b.V2 && a.V3 == b.V3;
-                       }));
+    QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
 }
 
 QTEST_APPLESS_MAIN(PointEntryTest)
