@@ -57,8 +57,7 @@ QString DrawingAreaKeys()
 // A point of the drawing in whole pixels from the white area's top-left corner.
 QPoint PixelOf(const Module1::PointRec& p)
 {
-    const double twips = Platform::TwipsPerPixel();
-    return {qRound(p.X / twips), qRound(p.Y / twips)};
+    return {Platform::TwipsToPixels(p.X), Platform::TwipsToPixels(p.Y)};
 }
 
 QString Spoken(QPoint pixel)
