@@ -1,12 +1,11 @@
 #include "picture1.h"
 
 #include <QFocusEvent>
-#include <QHashFunctions>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QSet>
 #include <algorithm>
 #include <utility>
 
@@ -15,17 +14,6 @@
 #include "twips.h"
 
 namespace {
-
-// A line's two ends in twips, as a set of drawn lines tells them apart.
-struct LineKey {
-    float x1, y1, x2, y2;
-    bool operator==(const LineKey&) const = default;
-};
-
-size_t qHash(const LineKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.x1, key.y1, key.x2, key.y2);
-}
 
 // half the length of an arm of the keyboard cross, in pixels
 constexpr int CrossArm = 4;
@@ -37,6 +25,15 @@ QPoint OnWhite(QPoint p, QSize white)
     return {std::clamp(p.x(), 0, std::max(white.width() - 1, 0)), std::clamp(p.y(), 0, std::max(white.height() - 1, 0))};
 }
 
+// how far past a line's ends, in pixels, the pixels its pen sets can reach
+constexpr qreal PenReach = 2;
+
+// The pixels a line at a scale of twips to pixels can set, in pixels from the white area's top-left corner.
+QRectF Reach(const QLineF& line)
+{
+    return QRectF(line.p1(), line.p2()).normalized().adjusted(-PenReach, -PenReach, PenReach, PenReach);
+}
+
 }  // namespace
 
 Picture1::Picture1(QWidget* parent)
@@ -46,6 +43,8 @@ Picture1::Picture1(QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // a larger surface keeps what it showed and paints only what it gained
+    setAttribute(Qt::WA_StaticContents);
 }
 
 QRect Picture1::DesignedGeometry()
@@ -57,18 +56,21 @@ void Picture1::Clear()
 {
     circles.clear();
     lines.clear();
+    shapesChanged = true;
     RequestRepaint();
 }
 
 void Picture1::Circle(float x, float y, float radius)
 {
     circles.push_back({x, y, radius});
+    shapesChanged = true;
     RequestRepaint();
 }
 
 void Picture1::Line(float x1, float y1, float x2, float y2)
 {
     lines.push_back({x1, y1, x2, y2});
+    shapesChanged = true;
     RequestRepaint();
 }
 
@@ -84,37 +86,32 @@ void Picture1::RequestRepaint()
 void Picture1::paintEvent(QPaintEvent* event)
 {
     repaintRequested = false;
-    QFrame::paintEvent(event);
-
     const QRect inside = contentsRect();
     QPainter painter(this);
-    painter.fillRect(inside, Qt::white);
+    if (circles.empty() && lines.empty()) {
+        // an empty surface keeps no picture
+        picture = QImage();
+        border.clear();
+        pictureCircles.clear();
+        pictureLines.Reset(0);
+        drawFrame(&painter);
+        painter.fillRect(event->rect() & inside, Qt::white);
+    } else {
+        // the device painted on, which is an image of another ratio when the widget is rendered into one
+        UpdatePicture(painter.paintEngine()->paintDevice()->devicePixelRatio());
+        if (border.empty())
+            drawFrame(&painter);
+        CopyPicture(painter, event->rect());
+    }
+
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-
     const double pixels = 1.0 / Platform::TwipsPerPixel();
-    for (const CircleShape& c : circles)
-        painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
-    // a line drawn again, or the other way round, sets no further pixel: each once, all in one call
-    QSet<LineKey> seen;
-    seen.reserve(static_cast<qsizetype>(lines.size()));
-    std::vector<QLineF> distinct;
-    distinct.reserve(lines.size());
-    for (const LineShape& l : lines) {
-        const bool reversed = l.x2 < l.x1 || (l.x2 == l.x1 && l.y2 < l.y1);
-        const qsizetype before = seen.size();
-        seen.insert(reversed ? LineKey{l.x2, l.y2, l.x1, l.y1} : LineKey{l.x1, l.y1, l.x2, l.y2});
-        if (seen.size() != before)
-            distinct.emplace_back(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
-    }
-    painter.drawLines(distinct.data(), static_cast<int>(distinct.size()));
-
     const QColor marked = palette().color(QPalette::Highlight);
     if (highlight) {
         const auto at = [pixels](QPointF twips) { return twips * pixels; };
         painter.setPen(QPen(marked, 2));
+        painter.setBrush(Qt::NoBrush);
         const QPointF corners[3] = {at(highlight->corners[0]), at(highlight->corners[1]), at(highlight->corners[2])};
         painter.drawPolygon(corners, 3);
         painter.setPen(QPen(marked, 1));
@@ -123,6 +120,127 @@ void Picture1::paintEvent(QPaintEvent* event)
     }
     if (keyboard)
         PaintKeyboard(painter, inside);
+}
+
+void Picture1::CopyPicture(QPainter& painter, const QRect& exposed)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    // the exposed part of an area of the widget, from an image of the widget's pixels from origin on
+    const auto copy = [&](const QImage& image, QPoint origin, const QRect& area) {
+        const QRect target = area & exposed;
+        if (!target.isEmpty())
+            painter.drawImage(target, image,
+                              QRectF(QPointF(target.topLeft() - origin) * ratio, QSizeF(target.size()) * ratio));
+    };
+    copy(picture, QPoint(0, 0), contentsRect());
+    for (const BorderPart& part : border)
+        copy(part.pixels, part.at.topLeft(), part.at);
+}
+
+void Picture1::UpdatePicture(qreal ratio)
+{
+    const double pixels = 1.0 / Platform::TwipsPerPixel();
+    const bool sameScale = !picture.isNull() && picture.devicePixelRatio() == ratio
+                           && picture.size() == size() * ratio && picturePixels == pixels;
+    if (sameScale && !shapesChanged)
+        return;
+
+    // the picture is drawn anew at another scale, or where circles come or go (at most two of them)
+    const bool whole = !sameScale || !circles.empty() || !pictureCircles.empty();
+
+    // a line drawn again, or the other way round, sets no further pixel: each once, the way it came first
+    LineSet& distinct = nextLines;
+    distinct.Reset(lines.size());
+    const auto inPixels = [pixels](const LineShape& l) {
+        return QLineF(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
+    };
+    // where a line came or went, in pixels from the white area's top-left corner
+    QRectF changed;
+    for (const LineShape& l : lines) {
+        if (distinct.Insert(l) && !whole && !pictureLines.Contains(l))
+            changed |= Reach(inPixels(l));
+    }
+    if (!whole) {
+        for (const LineShape& l : pictureLines.lines()) {
+            if (!distinct.Contains(l))
+                changed |= Reach(inPixels(l));
+        }
+    }
+
+    const QRect inside = contentsRect();
+    if (!sameScale) {
+        picture = QImage(size() * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        // the style draws the border for the widget's ratio: an image of another is given it drawn anew
+        border.clear();
+        if (ratio == devicePixelRatioF())
+            KeepBorder(ratio);
+    }
+    QPainter painter(&picture);
+    painter.setClipRect(inside);
+    painter.translate(inside.topLeft());
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    if (whole) {
+        painter.fillRect(QRect(QPoint(0, 0), inside.size()), Qt::white);
+        for (const CircleShape& c : circles)
+            painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
+        std::vector<QLineF> drawn;
+        drawn.reserve(distinct.lines().size());
+        for (const LineShape& l : distinct.lines())
+            drawn.push_back(inPixels(l));
+        painter.drawLines(drawn.data(), static_cast<int>(drawn.size()));
+    } else if (!changed.isEmpty()) {
+        // Only where a line came or went is painted again: white, then every line that reaches
+        // into it, whole, so that each pixel it sets is set as drawing them all would set it.
+        painter.fillRect(changed, Qt::white);
+        std::vector<QLineF> reaching;
+        for (const LineShape& l : distinct.lines()) {
+            const QLineF line = inPixels(l);
+            if (Reach(line).intersects(changed))
+                reaching.push_back(line);
+        }
+        painter.drawLines(reaching.data(), static_cast<int>(reaching.size()));
+    }
+    picturePixels = pixels;
+    pictureCircles = circles;
+    std::swap(pictureLines, nextLines);
+    shapesChanged = false;
+}
+
+void Picture1::KeepBorder(qreal ratio)
+{
+    // the border as the frame draws it, with the pixels it leaves unset still clear
+    QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        drawFrame(&painter);
+    }
+    // kept as the four strips around the white area
+    const QRect whole = rect();
+    const QRect inside = contentsRect();
+    const QRect parts[] = {
+        QRect(whole.topLeft(), QPoint(whole.right(), inside.top() - 1)),
+        QRect(QPoint(whole.left(), inside.bottom() + 1), whole.bottomRight()),
+        QRect(QPoint(whole.left(), inside.top()), QPoint(inside.left() - 1, inside.bottom())),
+        QRect(QPoint(inside.right() + 1, inside.top()), QPoint(whole.right(), inside.bottom())),
+    };
+    for (const QRect& at : parts) {
+        if (!at.isEmpty())
+            border.push_back({at, frame.copy(QRect(at.topLeft() * ratio, at.size() * ratio))});
+    }
+}
+
+void Picture1::changeEvent(QEvent* event)
+{
+    // the border is drawn in the palette's colours and the style's way
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        picture = QImage();
+        border.clear();
+    }
+    QFrame::changeEvent(event);
 }
 
 QPoint Picture1::keyPosition() const
