@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "accessiblerole.h"
-#include "drawingarea.h"
 #include "twips.h"
 
 namespace {
@@ -46,11 +45,6 @@ Picture1::Picture1(QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QRect Picture1::DesignedGeometry()
-{
-    return Platform::TwipsRect(DrawingArea::Left, DrawingArea::Top, DrawingArea::Width, DrawingArea::Height);
 }
 
 void Picture1::Clear()

@@ -19,9 +19,6 @@ class Picture1 : public QFrame, public Platform::DrawingSurface {
 public:
     explicit Picture1(QWidget* parent = nullptr);
 
-    // where the main window places the surface, in logical pixels
-    static QRect DesignedGeometry();
-
     void Clear() override;
     void Circle(float x, float y, float radius) override;
     void Line(float x1, float y1, float x2, float y2) override;
