@@ -144,7 +144,6 @@ void Form1::mnuabout_Click()
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y)
 {
-    EndExploring();
     engineMessageShown = false;
     PressResult result;
     {

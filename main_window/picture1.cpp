@@ -177,8 +177,10 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         ShowKeyboard(true);
         // a key held down adds its point once
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
+            emit exploringEnded();
             PressAt(Qt::LeftButton, Qt::NoModifier, QPointF(keyPosition()));
+        }
         return;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
