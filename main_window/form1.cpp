@@ -39,9 +39,6 @@ private:
     std::function<void(const std::string&)> previous;
 };
 
-constexpr int ClientWidth = 7035;
-constexpr int ClientHeight = 5685;
-
 QString DrawingAreaAction()
 {
     return Form1::tr("Click to add a point");
@@ -107,15 +104,15 @@ Form1::Form1(QWidget* parent)
     setCentralWidget(client);
 
     // made in the order they are seen, which a screen reader follows
-    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(120, 120, 1455, 375));
-    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(2040, 120, 1935, 375));
-    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375),
+    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(Layout::lblPoints));
+    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(Layout::lblTris));
+    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(Layout::Label1),
                                 tr("Click The Pic Box to add points"));
 
     picture1 = new Picture1(client);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setAccessibleName(tr("Drawing area"));
-    picture1->setGeometry(Picture1::DesignedGeometry());
+    picture1->setGeometry(Platform::TwipsRect(Layout::Picture1));
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
     connect(picture1, &Picture1::keyPositionMoved, this, &Form1::Picture1_KeyMove);
     connect(picture1, &Picture1::triangleStep, this, &Form1::Picture1_TriangleStep);
@@ -128,8 +125,8 @@ Form1::Form1(QWidget* parent)
         {lblPoints, CountCaption("Points", Module1::MaxPoints)},
     });
 
-    resize(Platform::TwipsToPixels(ClientWidth),
-           Platform::TwipsToPixels(ClientHeight) + menuBar()->sizeHint().height());
+    resize(Platform::TwipsToPixels(Layout::Client.width),
+           Platform::TwipsToPixels(Layout::Client.height) + menuBar()->sizeHint().height());
     picture1->setFocus();
     DescribeDrawingArea();
 }
@@ -146,7 +143,6 @@ void Form1::mnuabout_Click()
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y)
 {
-    EndExploring();
     engineMessageShown = false;
     PressResult result;
     {
