@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "form1.h"
+#include "form1.h"
 #include "module1.h"
 #include "picture1.h"
 #include "pointentry.h"
@@ -70,7 +72,7 @@ struct Surface {
 
     Surface()
     {
-        picture.setGeometry(Picture1::DesignedGeometry());
+        picture.setGeometry(Platform::TwipsRect(Form1::Layout::Picture1));
         picture.show();
         // a repaint paints only a window the window system shows
         while (!picture.windowHandle()->isExposed())

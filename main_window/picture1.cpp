@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "accessiblerole.h"
-#include "drawingarea.h"
 #include "twips.h"
 
 namespace {
@@ -45,11 +44,6 @@ Picture1::Picture1(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // a larger surface keeps what it showed and paints only what it gained
     setAttribute(Qt::WA_StaticContents);
-}
-
-QRect Picture1::DesignedGeometry()
-{
-    return Platform::TwipsRect(DrawingArea::Left, DrawingArea::Top, DrawingArea::Width, DrawingArea::Height);
 }
 
 void Picture1::Clear()
@@ -301,8 +295,10 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         ShowKeyboard(true);
         // a key held down adds its point once
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
+            emit exploringEnded();
             PressAt(Qt::LeftButton, Qt::NoModifier, QPointF(keyPosition()));
+        }
         return;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
