@@ -10,26 +10,53 @@ struct LineShape {
     bool operator==(const LineShape&) const = default;
 };
 
-// A set of lines, in the order they came, each once whichever way round it
-// came. A press's repaint looks up every line of the drawing twice, so the
-// set is one flat table of open addressing rather than a node per line.
+// The distinct lines of a picture, each once whichever way round it came, and
+// from one picture to the next which lines the next one adds and which it
+// drops. A repaint after a press looks up every line of the drawing, so the
+// lines are one flat table of open addressing that lives from picture to
+// picture, each slot marked with the last picture that held its line.
 class LineSet {
 public:
-    // Empties the set, keeping room for about the given number of lines.
-    void Reset(std::size_t expected);
-    // Adds the line unless it, or it the other way round, is in already; true when added.
-    bool Insert(const LineShape& line);
-    bool Contains(const LineShape& line) const;
-    // every line of the set, the way round it first came
-    const std::vector<LineShape>& lines() const { return members; }
+    enum class Outcome {
+        Repeated, // the next picture has the line already
+        Kept,     // the last picture has it too
+        Added     // the last picture has it not
+    };
+
+    // Starts the next picture, which will be given at most the given number of lines.
+    void Begin(std::size_t count);
+    // The next picture holds the line.
+    Outcome Add(const LineShape& line);
+    // Ends the next picture, which becomes the picture: the lines of the last one that it does not hold.
+    std::vector<LineShape> End();
+    // the picture's lines, each the way round it first came
+    const std::vector<LineShape>& lines() const { return shown; }
 
 private:
-    // the slot where the line is, or the empty slot where it would go
-    std::size_t Find(const LineShape& key) const;
+    // a line's ends in one order, as bits: equal keys are the same line
+    struct Key {
+        std::uint64_t first, second;
+        bool operator==(const Key&) const = default;
+    };
+    struct Slot {
+        Key key;
+        // the last picture that held the line, 0 in an empty slot
+        std::uint32_t picture;
+    };
+    static Key KeyOf(const LineShape& line);
+    // the slot where the key is, or the empty slot where it would go
+    std::size_t Find(const Key& key) const;
+    // a table of only the picture's lines, with room for count more
+    void Rebuild(std::size_t count);
 
-    std::vector<LineShape> members;
-    // (an index of members) + 1 per slot, 0 in an empty one; a power of two, at most half full
-    std::vector<std::uint32_t> table;
-    // the stored form of each member: its left end first, no negative zero
-    std::vector<LineShape> keys;
+    // a power of two, at most half of it in use
+    std::vector<Slot> table;
+    std::size_t used = 0;
+    // the number of the next picture; the last one's is one less
+    std::uint32_t next = 0;
+    // the lines of the picture and of the next one, and their slots
+    std::vector<LineShape> shown;
+    std::vector<std::size_t> shownSlots;
+    std::vector<LineShape> coming;
+    std::vector<std::size_t> comingSlots;
 };

@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "accessiblerole.h"
@@ -25,13 +26,39 @@ QPoint OnWhite(QPoint p, QSize white)
 }
 
 // how far past a line's ends, in pixels, the pixels its pen sets can reach
-constexpr qreal PenReach = 2;
+constexpr double PenReach = 2;
 
-// The pixels a line at a scale of twips to pixels can set, in pixels from the white area's top-left corner.
-QRectF Reach(const QLineF& line)
-{
-    return QRectF(line.p1(), line.p2()).normalized().adjusted(-PenReach, -PenReach, PenReach, PenReach);
-}
+// A box in twips around the pixels that lines can set.
+class Reach {
+public:
+    explicit Reach(float margin)
+        : margin(margin)
+    {
+    }
+    // the box grown to hold what the line's pen can reach
+    void Add(const LineShape& l)
+    {
+        left = std::min({left, l.x1 - margin, l.x2 - margin});
+        top = std::min({top, l.y1 - margin, l.y2 - margin});
+        right = std::max({right, l.x1 + margin, l.x2 + margin});
+        bottom = std::max({bottom, l.y1 + margin, l.y2 + margin});
+    }
+    bool Empty() const { return !(left < right && top < bottom); }
+    // whether what the line's pen can reach overlaps the box
+    bool Meets(const LineShape& l) const
+    {
+        return std::min(l.x1, l.x2) - margin < right && std::max(l.x1, l.x2) + margin > left
+               && std::min(l.y1, l.y2) - margin < bottom && std::max(l.y1, l.y2) + margin > top;
+    }
+    QRectF InPixels(double pixels) const { return {QPointF(left, top) * pixels, QPointF(right, bottom) * pixels}; }
+
+private:
+    float margin;
+    float left = std::numeric_limits<float>::infinity();
+    float top = std::numeric_limits<float>::infinity();
+    float right = -std::numeric_limits<float>::infinity();
+    float bottom = -std::numeric_limits<float>::infinity();
+};
 
 }  // namespace
 
@@ -87,7 +114,7 @@ void Picture1::paintEvent(QPaintEvent* event)
         picture = QImage();
         border.clear();
         pictureCircles.clear();
-        pictureLines.Reset(0);
+        pictureLines = LineSet();
         drawFrame(&painter);
         painter.fillRect(event->rect() & inside, Qt::white);
     } else {
@@ -143,23 +170,18 @@ void Picture1::UpdatePicture(qreal ratio)
     const bool whole = !sameScale || !circles.empty() || !pictureCircles.empty();
 
     // a line drawn again, or the other way round, sets no further pixel: each once, the way it came first
-    LineSet& distinct = nextLines;
-    distinct.Reset(lines.size());
+    pictureLines.Begin(lines.size());
+    // where a line came or went
+    Reach changed(static_cast<float>(PenReach / pixels));
+    for (const LineShape& l : lines) {
+        if (pictureLines.Add(l) == LineSet::Outcome::Added)
+            changed.Add(l);
+    }
+    for (const LineShape& l : pictureLines.End())
+        changed.Add(l);
     const auto inPixels = [pixels](const LineShape& l) {
         return QLineF(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
     };
-    // where a line came or went, in pixels from the white area's top-left corner
-    QRectF changed;
-    for (const LineShape& l : lines) {
-        if (distinct.Insert(l) && !whole && !pictureLines.Contains(l))
-            changed |= Reach(inPixels(l));
-    }
-    if (!whole) {
-        for (const LineShape& l : pictureLines.lines()) {
-            if (!distinct.Contains(l))
-                changed |= Reach(inPixels(l));
-        }
-    }
 
     const QRect inside = contentsRect();
     if (!sameScale) {
@@ -180,25 +202,23 @@ void Picture1::UpdatePicture(qreal ratio)
         for (const CircleShape& c : circles)
             painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
         std::vector<QLineF> drawn;
-        drawn.reserve(distinct.lines().size());
-        for (const LineShape& l : distinct.lines())
+        drawn.reserve(pictureLines.lines().size());
+        for (const LineShape& l : pictureLines.lines())
             drawn.push_back(inPixels(l));
         painter.drawLines(drawn.data(), static_cast<int>(drawn.size()));
-    } else if (!changed.isEmpty()) {
+    } else if (!changed.Empty()) {
         // Only where a line came or went is painted again: white, then every line that reaches
         // into it, whole, so that each pixel it sets is set as drawing them all would set it.
-        painter.fillRect(changed, Qt::white);
+        painter.fillRect(changed.InPixels(pixels), Qt::white);
         std::vector<QLineF> reaching;
-        for (const LineShape& l : distinct.lines()) {
-            const QLineF line = inPixels(l);
-            if (Reach(line).intersects(changed))
-                reaching.push_back(line);
+        for (const LineShape& l : pictureLines.lines()) {
+            if (changed.Meets(l))
+                reaching.push_back(inPixels(l));
         }
         painter.drawLines(reaching.data(), static_cast<int>(reaching.size()));
     }
     picturePixels = pixels;
     pictureCircles = circles;
-    std::swap(pictureLines, nextLines);
     shapesChanged = false;
 }
 

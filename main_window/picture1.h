@@ -96,8 +96,6 @@ private:
     double picturePixels = 0;
     std::vector<CircleShape> pictureCircles;
     LineSet pictureLines;
-    // the lines of the next picture, kept between repaints for their room
-    LineSet nextLines;
     // a shape was drawn or cleared since the picture was brought up to date
     bool shapesChanged = false;
 
