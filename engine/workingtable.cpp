@@ -177,10 +177,33 @@ int WorkingTable::RemoveHolding()
 }
 
 // Cancels the edges that two removed triangles share, which appear once each
-// way. Each entry pairs with the earliest uncancelled one before it that runs
-// the other way: the same pairs as pairing each entry with the first
-// uncancelled one after it, but without scanning all of them.
+// way.
 void WorkingTable::CancelSharedEdges(int edgeCount)
+{
+    // Where no directed edge comes twice, an edge has at most one partner,
+    // which no other entry can take: whatever the order of pairing, an edge is
+    // cancelled exactly when the reverse edge is there.
+    bool distinct = true;
+    for (int k = 1; k <= edgeCount; ++k) {
+        std::uint64_t& word = edgeRows[edges[k].From][edges[k].To / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (edges[k].To % 64);
+        distinct = distinct && (word & bit) == 0;
+        word |= bit;
+    }
+    if (distinct) {
+        for (int k = 1; k <= edgeCount; ++k)
+            cancelled[k] = (edgeRows[edges[k].To][edges[k].From / 64] >> (edges[k].From % 64)) & 1;
+    }
+    for (int k = 1; k <= edgeCount; ++k)
+        edgeRows[edges[k].From][edges[k].To / 64] = 0;
+    if (!distinct)
+        PairSharedEdges(edgeCount);
+}
+
+// The pairing in full: each entry pairs with the earliest uncancelled one
+// before it that runs the other way, the same pairs as pairing each entry with
+// the first uncancelled one after it, but without scanning all of them.
+void WorkingTable::PairSharedEdges(int edgeCount)
 {
     for (int k = 1; k <= edgeCount; ++k) {
         const EdgeRec e = edges[k];

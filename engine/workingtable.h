@@ -62,6 +62,7 @@ private:
     int NextHolding(int from) const;
     int RemoveHolding();
     void CancelSharedEdges(int edgeCount);
+    void PairSharedEdges(int edgeCount);
 
     // the points inserted and the super-triangle's corners, by the numbers the
     // triangles use
@@ -94,6 +95,9 @@ private:
     };
     EdgeRec edges[EdgeBufferLast + 1] = {};
     bool cancelled[EdgeBufferLast + 1] = {};
+    // row v, bit w: whether the removed triangles have an edge from corner v
+    // to corner w; clear between insertions
+    std::uint64_t edgeRows[SuperCorner + 3][(SuperCorner + 3 + 63) / 64] = {};
     // while edges are cancelled: the latest entry leaving each corner that found
     // no partner when it came, and for each such entry the one before it (0: none)
     int latestFrom[SuperCorner + 3] = {};
