@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <utility>
 
-#include "circumcircle.h"
 
 #if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -17,51 +18,72 @@ namespace Module1::detail {
 
 namespace {
 
-// no squared distance is below this, so a triangle without a proper circle holds no point
-constexpr double NoCircle = -std::numeric_limits<double>::infinity();
-
 // a hole is at most every live triangle, three edges each: the edge buffer cannot overflow
 static_assert(3 * TriangleTableLast <= EdgeBufferLast);
 
-// Writes to holds the test of (x, y) against the circles of slots 0..last,
-// word by word: each bit as InsideOrOn decides it.
-void TestCirclesPlain(double x, double y, const double* cx, const double* cy, const double* rsqr, int last,
-                      std::uint64_t* holds)
+// The slots 1..last whose circles hold (x, y), ascending, written to out;
+// returns how many.
+int FindHoldingPlain(const CircleTable& c, double x, double y, int last, int* out)
 {
-    for (int w = 0; w * 64 <= last; ++w) {
-        std::uint64_t word = 0;
-        const int end = std::min(64, last + 1 - w * 64);
-        for (int k = 0; k < end; ++k) {
-            const int s = w * 64 + k;
-            word |= std::uint64_t{InsideOrOn(x, y, cx[s], cy[s], rsqr[s])} << k;
-        }
-        holds[w] = word;
+    int found = 0;
+    for (int s = 1; s <= last; ++s) {
+        out[found] = s;
+        found += InsideOrOn(x, y, c.x[s], c.y[s], c.rsqr[s]) ? 1 : 0;
     }
+    return found;
 }
 
 #if TRIANGULATE_AVX2_TEST
-// The same four slots at a time: each lane subtracts, multiplies, adds and
-// compares exactly as InsideOrOn does (no fused multiply-add), so each bit is
-// the same; a comparison with NaN is false on both. It runs up to four slots
-// past last, whose bits nothing reads.
-[[gnu::target("avx2")]] void TestCirclesAvx2(double x, double y, const double* cx, const double* cy,
-                                             const double* rsqr, int last, std::uint64_t* holds)
+// Keeps the slots among s..s+lanes-1 that mask marks whose circles hold (x, y).
+inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s, unsigned mask, int* out,
+                       int found)
+{
+    for (; mask != 0; mask &= mask - 1) {
+        const int slot = s + std::countr_zero(mask);
+        if (slot >= 1 && slot <= last && InsideOrOn(x, y, c.x[slot], c.y[slot], c.rsqr[slot]))
+            out[found++] = slot;
+    }
+    return found;
+}
+
+// The same, four slots at a time: each lane subtracts, multiplies, adds and
+// compares exactly as InsideOrOn does (no fused multiply-add), and a lane found
+// inside is decided again by InsideOrOn itself. It reads up to four slots past
+// last, which it does not keep.
+[[gnu::target("avx2")]] int FindHoldingAvx2(const CircleTable& c, double x, double y, int last, int* out)
 {
     const __m256d px = _mm256_set1_pd(x);
     const __m256d py = _mm256_set1_pd(y);
-    for (int w = 0; w * 64 <= last; ++w) {
-        std::uint64_t word = 0;
-        const int end = std::min(64, last + 1 - w * 64);
-        for (int k = 0; k < end; k += 4) {
-            const int s = w * 64 + k;
-            const __m256d dx = _mm256_sub_pd(px, _mm256_load_pd(cx + s));
-            const __m256d dy = _mm256_sub_pd(py, _mm256_load_pd(cy + s));
-            const __m256d d = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
-            const __m256d inside = _mm256_cmp_pd(d, _mm256_load_pd(rsqr + s), _CMP_LE_OQ);
-            word |= std::uint64_t(unsigned(_mm256_movemask_pd(inside))) << k;
-        }
-        holds[w] = word;
+    int found = 0;
+    for (int s = 0; s <= last; s += 4) {
+        const __m256d dx = _mm256_sub_pd(px, _mm256_load_pd(c.x + s));
+        const __m256d dy = _mm256_sub_pd(py, _mm256_load_pd(c.y + s));
+        const __m256d d = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+        const unsigned mask = unsigned(_mm256_movemask_pd(_mm256_cmp_pd(d, _mm256_load_pd(c.rsqr + s), _CMP_LE_OQ)));
+        if (mask != 0)
+            found = KeepHolding(c, x, y, last, s, mask, out, found);
     }
+    return found;
+}
+
+// The same, eight slots at a time in single precision against each circle's
+// reach: a lane outside its reach is outside its circle, as CircleTable::Set
+// shows, and every other lane is decided by InsideOrOn. It reads up to eight
+// slots past last.
+[[gnu::target("avx2")]] int FindHoldingReachAvx2(const CircleTable& c, double x, double y, int last, int* out)
+{
+    const __m256 px = _mm256_set1_ps(static_cast<float>(x));
+    const __m256 py = _mm256_set1_ps(static_cast<float>(y));
+    int found = 0;
+    for (int s = 0; s <= last; s += 8) {
+        const __m256 dx = _mm256_sub_ps(px, _mm256_load_ps(c.xf + s));
+        const __m256 dy = _mm256_sub_ps(py, _mm256_load_ps(c.yf + s));
+        const __m256 d = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
+        const unsigned mask = unsigned(_mm256_movemask_ps(_mm256_cmp_ps(d, _mm256_load_ps(c.reach + s), _CMP_LE_OQ)));
+        if (mask != 0)
+            found = KeepHolding(c, x, y, last, s, mask, out, found);
+    }
+    return found;
 }
 #endif
 
@@ -96,6 +118,43 @@ void WorkingTable::Keep(int n)
     std::copy(points + SuperCorner, points + SuperCorner + 3, keptSuper);
 }
 
+void CircleTable::Set(int slot, const Circle& c)
+{
+    if (c.kind != CircleKind::Proper) {
+        x[slot] = y[slot] = 0;
+        xf[slot] = yf[slot] = 0;
+        // clang-tidy 14 reads the infinite constants as narrowings
+        rsqr[slot] = -std::numeric_limits<double>::infinity();  // NOLINT(bugprone-narrowing-conversions)
+        reach[slot] = -std::numeric_limits<float>::infinity();  // NOLINT(bugprone-narrowing-conversions)
+        return;
+    }
+    x[slot] = c.xc;
+    y[slot] = c.yc;
+    rsqr[slot] = c.rsqr;
+    xf[slot] = static_cast<float>(c.xc);
+    yf[slot] = static_cast<float>(c.yc);
+    // Why the reach is safe: a point the double test finds inside lies within
+    // r (1 + 2^-50) of the centre; rounding the centre and the point's
+    // differences to single precision moves them by at most s = 2^-22 (|xc| +
+    // |yc| + 2 ReachLimit) in all, and (r + s)^2 <= (1 + 2^-10) r^2 + (1 + 2^10)
+    // s^2; the squares and their sum grow by a factor below 1 + 2^-22, which
+    // the last factor covers with rounding the reach to spare.
+    const double slack = 0x1p-22 * (std::fabs(c.xc) + std::fabs(c.yc) + 2 * ReachLimit);
+    const double bound = (c.rsqr * (1 + 0x1p-10) + slack * slack * (1 + 0x1p10)) * (1 + 0x1p-19);
+    // beyond single precision (or not a number): every point goes to the double test
+    reach[slot] = bound <= 1e37 ? static_cast<float>(bound) : std::numeric_limits<float>::infinity();
+}
+
+void CircleTable::Move(int from, int to)
+{
+    x[to] = x[from];
+    y[to] = y[from];
+    rsqr[to] = rsqr[from];
+    xf[to] = xf[from];
+    yf[to] = yf[from];
+    reach[to] = reach[from];
+}
+
 void WorkingTable::SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3)
 {
     triangles[slot] = TriRec{v1, v2, v3};
@@ -103,75 +162,56 @@ void WorkingTable::SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::
     const PointRec& p2 = points[v2];
     const PointRec& p3 = points[v3];
     const Circle c = Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
-    const bool proper = c.kind == CircleKind::Proper;
-    circleX[slot] = proper ? c.xc : 0;
-    circleY[slot] = proper ? c.yc : 0;
-    // clang-tidy 14 reads the infinite constant as a narrowing from double to double
-    circleRsqr[slot] = proper ? c.rsqr : NoCircle;  // NOLINT(bugprone-narrowing-conversions)
+    circles.Set(slot, c);
     if (c.kind == CircleKind::Coincident)
         ++coincidentCount;
 }
 
-// Overwrites the triangle in slot to with the one in slot from, with its circle
-// and its answer.
+// Overwrites the triangle in slot to with the one in slot from, with its circle.
 void WorkingTable::MoveTriangle(int from, int to)
 {
     triangles[to] = triangles[from];
-    circleX[to] = circleX[from];
-    circleY[to] = circleY[from];
-    circleRsqr[to] = circleRsqr[from];
-    const std::uint64_t bit = std::uint64_t{1} << (to % 64);
-    if ((holds[from / 64] >> (from % 64)) & 1)
-        holds[to / 64] |= bit;
-    else
-        holds[to / 64] &= ~bit;
+    circles.Move(from, to);
 }
 
-void WorkingTable::TestCircles(double x, double y)
+// Lists the slots whose circles hold the point in holding; returns how many.
+int WorkingTable::FindHolding(const PointRec& p)
 {
 #if TRIANGULATE_AVX2_TEST
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2) {
-        TestCirclesAvx2(x, y, circleX, circleY, circleRsqr, count, holds);
-        return;
+        if (std::abs(p.X) <= CircleTable::ReachLimit && std::abs(p.Y) <= CircleTable::ReachLimit)
+            return FindHoldingReachAvx2(circles, p.X, p.Y, count, holding);
+        return FindHoldingAvx2(circles, p.X, p.Y, count, holding);
     }
 #endif
-    TestCirclesPlain(x, y, circleX, circleY, circleRsqr, count, holds);
-}
-
-// The first slot from from on whose circle holds the point, or count + 1.
-int WorkingTable::NextHolding(int from) const
-{
-    int w = from / 64;
-    std::uint64_t word = from % 64 == 0 ? holds[w] : holds[w] & (~std::uint64_t{0} << (from % 64));
-    while (word == 0) {
-        ++w;
-        if (w * 64 > count)
-            return count + 1;
-        word = holds[w];
-    }
-    return std::min(w * 64 + std::countr_zero(word), count + 1);
+    return FindHoldingPlain(circles, p.X, p.Y, count, holding);
 }
 
 // Removes the triangles whose circles hold the point, slot by slot from 1,
 // each replaced by the last live one, which is examined next; writes each one's
 // three edges to the edge buffer and returns their number. Stepping from one
 // holding slot to the next skips only slots that the step-by-step search would
-// examine and keep, so the triangles are removed in the same order.
-int WorkingTable::RemoveHolding()
+// examine and keep, so the triangles are removed in the same order; the moved
+// triangle holds the point exactly when its slot is the last one listed.
+int WorkingTable::RemoveHolding(int found)
 {
     int edgeCount = 0;
-    int j = NextHolding(1);
-    while (j <= count) {
+    int first = 0;
+    int last = found - 1;
+    while (first <= last) {
+        const int j = holding[first];
         const TriRec& t = triangles[j];
         edges[edgeCount + 1] = EdgeRec{t.V1, t.V2};
         edges[edgeCount + 2] = EdgeRec{t.V2, t.V3};
         edges[edgeCount + 3] = EdgeRec{t.V3, t.V1};
         edgeCount += 3;
+        if (holding[last] == count)
+            --last;
+        else
+            ++first;
         MoveTriangle(count, j);
         --count;
-        if (((holds[j / 64] >> (j % 64)) & 1) == 0)
-            j = NextHolding(j + 1);
     }
     return edgeCount;
 }
@@ -233,9 +273,7 @@ bool WorkingTable::Insert(int i)
         ShowCoincidentMessage();
     messages += coincidentCount;
 
-    const PointRec& p = points[i];
-    TestCircles(p.X, p.Y);
-    const int edgeCount = RemoveHolding();
+    const int edgeCount = RemoveHolding(FindHolding(points[i]));
     CancelSharedEdges(edgeCount);
 
     // fan the hole's boundary to the new point

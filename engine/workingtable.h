@@ -2,9 +2,36 @@
 
 #include <cstdint>
 
+#include "circumcircle.h"
 #include "module1.h"
 
 namespace Module1::detail {
+
+// The circle of each slot of the working table, one array per field so that
+// the test runs straight through them. A circle depends only on its corners in
+// their order, so it is computed once when its triangle is made and moves with it.
+struct CircleTable {
+    // Points whose coordinates lie within this of zero are exact in single
+    // precision, and the reach below is computed for them.
+    static constexpr double ReachLimit = 1 << 16;
+    // The test runs up to eight slots at a time to the end of the table, so
+    // it reads that far past it.
+    static constexpr int Slots = TriangleTableLast + 8;
+
+    // Stores the circle of a triangle: a triangle without a proper circle holds no point.
+    void Set(int slot, const Circle& c);
+    void Move(int from, int to);
+
+    alignas(32) double x[Slots] = {};
+    alignas(32) double y[Slots] = {};
+    alignas(32) double rsqr[Slots] = {};
+    // The centre in single precision, and a squared distance from it beyond
+    // which, computed in single precision for a point within ReachLimit, the
+    // point is outside the circle.
+    alignas(32) float xf[Slots] = {};
+    alignas(32) float yf[Slots] = {};
+    alignas(32) float reach[Slots] = {};
+};
 
 // The triangles live while the points are inserted, with everything inserting
 // them needs: each triangle's circle, which of the circles hold the point being
@@ -51,16 +78,10 @@ public:
     int Count() const { return count; }
 
 private:
-    // slots of the circles' arrays: the test runs four at a time up to the end
-    // of a 64-slot word, so it reads that far past the table
-    static constexpr int CircleSlots = (TriangleTableLast / 64 + 1) * 64;
-    static constexpr int HoldsWords = CircleSlots / 64;
-
     void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3);
     void MoveTriangle(int from, int to);
-    void TestCircles(double x, double y);
-    int NextHolding(int from) const;
-    int RemoveHolding();
+    int FindHolding(const PointRec& p);
+    int RemoveHolding(int found);
     void CancelSharedEdges(int edgeCount);
     void PairSharedEdges(int edgeCount);
 
@@ -80,13 +101,9 @@ private:
     PointRec keptSuper[3] = {};
 
     TriRec triangles[TriangleTableLast + 1] = {};
-    // each slot's circle, one array per field so that the test runs straight
-    // through them; a triangle without a proper circle holds no point
-    alignas(32) double circleX[CircleSlots] = {};
-    alignas(32) double circleY[CircleSlots] = {};
-    alignas(32) double circleRsqr[CircleSlots] = {};
-    // bit s % 64 of word s / 64: whether the circle of slot s holds the point
-    std::uint64_t holds[HoldsWords] = {};
+    CircleTable circles;
+    // the slots whose circles hold the point being inserted, ascending
+    int holding[TriangleTableLast + 1] = {};
 
     // the edges of the triangles removed for one point, from entry 1
     struct EdgeRec {
@@ -98,8 +115,8 @@ private:
     // row v, bit w: whether the removed triangles have an edge from corner v
     // to corner w; clear between insertions
     std::uint64_t edgeRows[SuperCorner + 3][(SuperCorner + 3 + 63) / 64] = {};
-    // while edges are cancelled: the latest entry leaving each corner that found
-    // no partner when it came, and for each such entry the one before it (0: none)
+    // while edges are paired in full: the latest entry leaving each corner that
+    // found no partner when it came, and for each such entry the one before it (0: none)
     int latestFrom[SuperCorner + 3] = {};
     int earlierFrom[EdgeBufferLast + 1] = {};
 };
