@@ -85,6 +85,23 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
     }
     return found;
 }
+
+// The same, sixteen slots at a time. It reads up to sixteen slots past last.
+[[gnu::target("avx512f")]] int FindHoldingReachAvx512(const CircleTable& c, double x, double y, int last, int* out)
+{
+    const __m512 px = _mm512_set1_ps(static_cast<float>(x));
+    const __m512 py = _mm512_set1_ps(static_cast<float>(y));
+    int found = 0;
+    for (int s = 0; s <= last; s += 16) {
+        const __m512 dx = _mm512_sub_ps(px, _mm512_load_ps(c.xf + s));
+        const __m512 dy = _mm512_sub_ps(py, _mm512_load_ps(c.yf + s));
+        const __m512 d = _mm512_add_ps(_mm512_mul_ps(dx, dx), _mm512_mul_ps(dy, dy));
+        const unsigned mask = _mm512_cmp_ps_mask(d, _mm512_load_ps(c.reach + s), _CMP_LE_OQ);
+        if (mask != 0)
+            found = KeepHolding(c, x, y, last, s, mask, out, found);
+    }
+    return found;
+}
 #endif
 
 }  // namespace
@@ -179,9 +196,13 @@ int WorkingTable::FindHolding(const PointRec& p)
 {
 #if TRIANGULATE_AVX2_TEST
     static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
     if (avx2) {
-        if (std::abs(p.X) <= CircleTable::ReachLimit && std::abs(p.Y) <= CircleTable::ReachLimit)
+        if (std::abs(p.X) <= CircleTable::ReachLimit && std::abs(p.Y) <= CircleTable::ReachLimit) {
+            if (avx512)
+                return FindHoldingReachAvx512(circles, p.X, p.Y, count, holding);
             return FindHoldingReachAvx2(circles, p.X, p.Y, count, holding);
+        }
         return FindHoldingAvx2(circles, p.X, p.Y, count, holding);
     }
 #endif

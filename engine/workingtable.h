@@ -14,23 +14,23 @@ struct CircleTable {
     // Points whose coordinates lie within this of zero are exact in single
     // precision, and the reach below is computed for them.
     static constexpr double ReachLimit = 1 << 16;
-    // The test runs up to eight slots at a time to the end of the table, so
-    // it reads that far past it.
-    static constexpr int Slots = TriangleTableLast + 8;
+    // The test runs up to sixteen slots at a time to the end of the table,
+    // so it reads that far past it.
+    static constexpr int Slots = TriangleTableLast + 16;
 
     // Stores the circle of a triangle: a triangle without a proper circle holds no point.
     void Set(int slot, const Circle& c);
     void Move(int from, int to);
 
-    alignas(32) double x[Slots] = {};
-    alignas(32) double y[Slots] = {};
-    alignas(32) double rsqr[Slots] = {};
+    alignas(64) double x[Slots] = {};
+    alignas(64) double y[Slots] = {};
+    alignas(64) double rsqr[Slots] = {};
     // The centre in single precision, and a squared distance from it beyond
     // which, computed in single precision for a point within ReachLimit, the
     // point is outside the circle.
-    alignas(32) float xf[Slots] = {};
-    alignas(32) float yf[Slots] = {};
-    alignas(32) float reach[Slots] = {};
+    alignas(64) float xf[Slots] = {};
+    alignas(64) float yf[Slots] = {};
+    alignas(64) float reach[Slots] = {};
 };
 
 // The triangles live while the points are inserted, with everything inserting
