@@ -237,9 +237,10 @@ int WorkingTable::RemoveHolding(int found)
     return edgeCount;
 }
 
-// Cancels the edges that two removed triangles share, which appear once each
-// way.
-void WorkingTable::CancelSharedEdges(int edgeCount)
+// Writes the hole's boundary to boundary from entry 1: the removed triangles'
+// edges in their order without those that two of them share, which appear
+// once each way. Returns how many there are.
+int WorkingTable::FindBoundary(int edgeCount)
 {
     // Where no directed edge comes twice, an edge has at most one partner,
     // which no other entry can take: whatever the order of pairing, an edge is
@@ -251,14 +252,24 @@ void WorkingTable::CancelSharedEdges(int edgeCount)
         distinct = distinct && (word & bit) == 0;
         word |= bit;
     }
+    int found = 0;
     if (distinct) {
-        for (int k = 1; k <= edgeCount; ++k)
-            cancelled[k] = (edgeRows[edges[k].To][edges[k].From / 64] >> (edges[k].From % 64)) & 1;
+        // no branch on the answer, which the processor cannot foresee
+        for (int k = 1; k <= edgeCount; ++k) {
+            boundary[found + 1] = edges[k];
+            found += int(~edgeRows[edges[k].To][edges[k].From / 64] >> (edges[k].From % 64) & 1);
+        }
     }
     for (int k = 1; k <= edgeCount; ++k)
         edgeRows[edges[k].From][edges[k].To / 64] = 0;
-    if (!distinct)
+    if (!distinct) {
         PairSharedEdges(edgeCount);
+        for (int k = 1; k <= edgeCount; ++k) {
+            boundary[found + 1] = edges[k];
+            found += cancelled[k] ? 0 : 1;
+        }
+    }
+    return found;
 }
 
 // The pairing in full: each entry pairs with the earliest uncancelled one
@@ -294,17 +305,14 @@ bool WorkingTable::Insert(int i)
         ShowCoincidentMessage();
     messages += coincidentCount;
 
-    const int edgeCount = RemoveHolding(FindHolding(points[i]));
-    CancelSharedEdges(edgeCount);
+    const int made = FindBoundary(RemoveHolding(FindHolding(points[i])));
 
     // fan the hole's boundary to the new point
-    for (int a = 1; a <= edgeCount; ++a) {
-        if (cancelled[a])
-            continue;
-        if (count + 1 > TriangleTableLast)
-            return false;
+    if (count + made > TriangleTableLast)
+        return false;
+    for (int a = 1; a <= made; ++a) {
         ++count;
-        SetTriangle(count, edges[a].From, edges[a].To, i);
+        SetTriangle(count, boundary[a].From, boundary[a].To, i);
     }
     return true;
 }

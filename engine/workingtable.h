@@ -82,7 +82,7 @@ private:
     void MoveTriangle(int from, int to);
     int FindHolding(const PointRec& p);
     int RemoveHolding(int found);
-    void CancelSharedEdges(int edgeCount);
+    int FindBoundary(int edgeCount);
     void PairSharedEdges(int edgeCount);
 
     // the points inserted and the super-triangle's corners, by the numbers the
@@ -112,6 +112,8 @@ private:
     };
     EdgeRec edges[EdgeBufferLast + 1] = {};
     bool cancelled[EdgeBufferLast + 1] = {};
+    // the hole's boundary, from entry 1
+    EdgeRec boundary[EdgeBufferLast + 1] = {};
     // row v, bit w: whether the removed triangles have an edge from corner v
     // to corner w; clear between insertions
     std::uint64_t edgeRows[SuperCorner + 3][(SuperCorner + 3 + 63) / 64] = {};
