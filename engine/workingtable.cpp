@@ -1,6 +1,7 @@
 #include "workingtable.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -105,6 +106,25 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
 #endif
 
 }  // namespace
+
+std::span<const HoldingFinder> HoldingFinders()
+{
+    static const auto finders = [] {
+        std::array<HoldingFinder, 4> all{};
+        std::size_t n = 0;
+        all[n++] = HoldingFinder{"plain", FindHoldingPlain, false};
+#if TRIANGULATE_AVX2_TEST
+        if (__builtin_cpu_supports("avx2")) {
+            all[n++] = HoldingFinder{"avx2", FindHoldingAvx2, false};
+            all[n++] = HoldingFinder{"reach avx2", FindHoldingReachAvx2, true};
+        }
+        if (__builtin_cpu_supports("avx512f"))
+            all[n++] = HoldingFinder{"reach avx512", FindHoldingReachAvx512, true};
+#endif
+        return std::pair{all, n};
+    }();
+    return {finders.first.data(), finders.second};
+}
 
 int WorkingTable::Begin(int n, const PointRec (&super)[3])
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "circumcircle.h"
 #include "module1.h"
@@ -32,6 +33,18 @@ struct CircleTable {
     alignas(64) float yf[Slots] = {};
     alignas(64) float reach[Slots] = {};
 };
+
+// One way of listing the slots 1..last whose circles hold (x, y), ascending,
+// in out; it returns how many. Each lists the same slots, those that test
+// against the reach for points within ReachLimit.
+struct HoldingFinder {
+    const char* name;
+    int (*find)(const CircleTable& c, double x, double y, int last, int* out);
+    bool withinReachLimit;
+};
+
+// The ways this processor has, the plain one first.
+std::span<const HoldingFinder> HoldingFinders();
 
 // The triangles live while the points are inserted, with everything inserting
 // them needs: each triangle's circle, which of the circles hold the point being
