@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "form1.h"
 #include "module1.h"
 #include "picture1.h"
 #include "pointentry.h"
@@ -23,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 void WholePressAt497Points(benchmark::State& state)
 {
     Picture1 picture;
-    picture.setGeometry(Picture1::DesignedGeometry());
+    picture.setGeometry(Platform::TwipsRect(Form1::Layout::Picture1));
     picture.show();
     QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
 

@@ -7,15 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "announcer.h"
-#include "circumcircle.h"
 #include "fittinglabel.h"
 #include "frmabout.h"
+#include "methodfacts.h"
 #include "module1.h"
 #include "picture1.h"
 #include "pointentry.h"
@@ -39,9 +38,6 @@ public:
 private:
     std::function<void(const std::string&)> previous;
 };
-
-constexpr int ClientWidth = 7035;
-constexpr int ClientHeight = 5685;
 
 QString DrawingAreaAction()
 {
@@ -108,15 +104,15 @@ Form1::Form1(QWidget* parent)
     setCentralWidget(client);
 
     // made in the order they are seen, which a screen reader follows
-    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(120, 120, 1455, 375));
-    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(2040, 120, 1935, 375));
-    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375),
+    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(Layout::lblPoints));
+    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(Layout::lblTris));
+    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(Layout::Label1),
                                 tr("Click The Pic Box to add points"));
 
     picture1 = new Picture1(client);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setAccessibleName(tr("Drawing area"));
-    picture1->setGeometry(Picture1::DesignedGeometry());
+    picture1->setGeometry(Platform::TwipsRect(Layout::Picture1));
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
     connect(picture1, &Picture1::keyPositionMoved, this, &Form1::Picture1_KeyMove);
     connect(picture1, &Picture1::triangleStep, this, &Form1::Picture1_TriangleStep);
@@ -129,8 +125,8 @@ Form1::Form1(QWidget* parent)
         {lblPoints, CountCaption("Points", Module1::MaxPoints)},
     });
 
-    resize(Platform::TwipsToPixels(ClientWidth),
-           Platform::TwipsToPixels(ClientHeight) + menuBar()->sizeHint().height());
+    resize(Platform::TwipsToPixels(Layout::Client.width),
+           Platform::TwipsToPixels(Layout::Client.height) + menuBar()->sizeHint().height());
     picture1->setFocus();
     DescribeDrawingArea();
 }
@@ -147,7 +143,6 @@ void Form1::mnuabout_Click()
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y)
 {
-    EndExploring();
     engineMessageShown = false;
     PressResult result;
     {
@@ -205,25 +200,21 @@ void Form1::Picture1_TriangleStep(int step)
     // from the drawing alone, Page Down starts at the first triangle and Page Up at the last
     explored = explored == 0 ? (step > 0 ? 1 : count) : std::clamp(explored + step, 1, count);
 
-    const Module1::TriRec& tri = Module1::TriangleTable[explored];
-    const Module1::PointRec& p1 = Module1::PointTable[tri.V1];
-    const Module1::PointRec& p2 = Module1::PointTable[tri.V2];
-    const Module1::PointRec& p3 = Module1::PointTable[tri.V3];
+    const Module1::TriangleFacts facts = Module1::DescribeTableTriangle(explored);
     Picture1::Highlight shown;
-    shown.corners[0] = QPointF(p1.X, p1.Y);
-    shown.corners[1] = QPointF(p2.X, p2.Y);
-    shown.corners[2] = QPointF(p3.X, p3.Y);
+    for (int k = 0; k < 3; ++k)
+        shown.corners[k] = QPointF(facts.corners[k].X, facts.corners[k].Y);
     // the circle the insertion tested this triangle against
-    const Module1::detail::Circle circle = Module1::detail::Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
-    if (circle.kind == Module1::detail::CircleKind::Proper) {
-        shown.centre = QPointF(circle.xc, circle.yc);
-        shown.radius = std::sqrt(circle.rsqr);
+    if (facts.hasCircle) {
+        shown.centre = QPointF(facts.centreX, facts.centreY);
+        shown.radius = facts.radius;
     }
     picture1->SetHighlight(shown);
     announcer->Say(tr("Triangle %1 of %2: %3; %4; %5")
                        .arg(explored)
                        .arg(count)
-                       .arg(Spoken(PixelOf(p1)), Spoken(PixelOf(p2)), Spoken(PixelOf(p3))));
+                       .arg(Spoken(PixelOf(facts.corners[0])), Spoken(PixelOf(facts.corners[1])),
+                            Spoken(PixelOf(facts.corners[2]))));
 }
 
 void Form1::EndExploring()

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pointentry.h"
+#include "twips.h"
 
 class QAction;
 class QLabel;
@@ -23,6 +24,19 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
+    // Where the window places its controls, in twips from the top-left corner
+    // of its client area. Client's left and top are where the client area was
+    // designed to open; the window system chooses that, so only its size is used.
+    // Points entered lie in 0..width by 0..height of Picture1.
+    struct Layout {
+        //                                               left  top  width  height
+        static constexpr Platform::TwipsPlace Client    {165,  735, 7035,  5685};
+        static constexpr Platform::TwipsPlace lblPoints {120,  120, 1455,  375};
+        static constexpr Platform::TwipsPlace lblTris   {2040, 120, 1935,  375};
+        static constexpr Platform::TwipsPlace Label1    {4200, 120, 2655,  375};
+        static constexpr Platform::TwipsPlace Picture1  {120,  600, 6735,  4935};
+    };
+
     explicit Form1(QWidget* parent = nullptr);
 
     // The PointTable slot that receives the next point.

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "accessiblerole.h"
-#include "drawingarea.h"
 #include "twips.h"
 
 namespace {
@@ -46,11 +45,6 @@ Picture1::Picture1(QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QRect Picture1::DesignedGeometry()
-{
-    return Platform::TwipsRect(DrawingArea::Left, DrawingArea::Top, DrawingArea::Width, DrawingArea::Height);
 }
 
 void Picture1::Clear()
@@ -183,8 +177,10 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         ShowKeyboard(true);
         // a key held down adds its point once
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
+            emit exploringEnded();
             PressAt(Qt::LeftButton, Qt::NoModifier, QPointF(keyPosition()));
+        }
         return;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:

@@ -19,9 +19,6 @@ class Picture1 : public QFrame, public Platform::DrawingSurface {
 public:
     explicit Picture1(QWidget* parent = nullptr);
 
-    // where the main window places the surface, in logical pixels
-    static QRect DesignedGeometry();
-
     void Clear() override;
     void Circle(float x, float y, float radius) override;
     void Line(float x1, float y1, float x2, float y2) override;
@@ -38,8 +35,6 @@ public:
 
     // The keyboard position in whole pixels from the white area's top-left corner.
     QPoint keyPosition() const;
-    // Whether the keyboard cross and focus frame are shown.
-    bool keyboardInUse() const { return keyboard; }
 
 signals:
     // A mouse button went down inside the border, or Space or Return was
@@ -49,7 +44,8 @@ signals:
     void keyPositionMoved(QPoint position);
     // Page Down (+1) or Page Up (-1): the next or previous triangle.
     void triangleStep(int step);
-    // Escape or a mouse press: back to the drawing alone.
+    // Escape or a press, by the mouse anywhere or by Space or Return: back to
+    // the drawing alone. It comes before the press's pointerDown.
     void exploringEnded();
 
 protected:

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "drawingarea.h"
+#include "form1.h"
 #include "module1.h"
 #include "picture1.h"
 #include "twips.h"
@@ -19,7 +19,8 @@ struct Ring {
     float x, y, radius;
 };
 
-const QRect SurfaceGeometry = Picture1::DesignedGeometry();
+constexpr Platform::TwipsPlace Area = Form1::Layout::Picture1;
+const QRect SurfaceGeometry = Platform::TwipsRect(Area);
 
 // The edges of a triangulation of points at any twips, not whole pixels, each
 // triangle's three drawn as the point entry draws them, so that shared edges
@@ -27,8 +28,8 @@ const QRect SurfaceGeometry = Picture1::DesignedGeometry();
 std::vector<Segment> TriangulationEdges(int n)
 {
     std::mt19937 random(20261222u);
-    std::uniform_int_distribution<std::int32_t> x(0, DrawingArea::Width);
-    std::uniform_int_distribution<std::int32_t> y(0, DrawingArea::Height);
+    std::uniform_int_distribution<std::int32_t> x(0, Area.width);
+    std::uniform_int_distribution<std::int32_t> y(0, Area.height);
     for (int slot = 1; slot <= n; ++slot)
         Module1::PointTable[slot] = {x(random), y(random)};
     const int count = Module1::Triangulate(static_cast<std::int16_t>(n));
@@ -52,8 +53,8 @@ std::vector<Segment> TriangulationEdges(int n)
 std::vector<Segment> LinesBothWays(float reach)
 {
     std::mt19937 random(497u);
-    std::uniform_real_distribution<float> x(-reach, DrawingArea::Width + reach);
-    std::uniform_real_distribution<float> y(-reach, DrawingArea::Height + reach);
+    std::uniform_real_distribution<float> x(-reach, Area.width + reach);
+    std::uniform_real_distribution<float> y(-reach, Area.height + reach);
     std::vector<Segment> lines;
     for (int i = 0; i < 600; ++i) {
         const Segment s{x(random), y(random), x(random), y(random)};
@@ -161,7 +162,7 @@ void Picture1Test::paintsThePixelsOfOneCallPerShape_data()
     QTest::newRow("lines past the border") << std::vector<Ring>{} << LinesBothWays(2000) << qreal(1);
     QTest::newRow("two circles and lines through them")
         << std::vector<Ring>{{150, 150, 20}, {157.5f, 3000, 20}}
-        << std::vector<Segment>{{0, 150, 600, 150}, {157.5f, 0, 157.5f, float(DrawingArea::Height)}, {600, 150, 0, 150}}
+        << std::vector<Segment>{{0, 150, 600, 150}, {157.5f, 0, 157.5f, float(Area.height)}, {600, 150, 0, 150}}
         << qreal(1);
 }
 
@@ -217,16 +218,16 @@ void Picture1Test::drawingAfterAPaintIsPaintedAgain()
     QVERIFY(paintedAfter([&] {
         picture.Clear();
         for (int i = 0; i < 100; ++i)
-            picture.Line(0, float(i * 30), DrawingArea::Width, float(i * 30));
+            picture.Line(0, float(i * 30), Area.width, float(i * 30));
     }));
-    QVERIFY(paintedAfter([&] { picture.Line(150, 0, 150, DrawingArea::Height); }));
+    QVERIFY(paintedAfter([&] { picture.Line(150, 0, 150, Area.height); }));
     // drawn while hidden: showing paints it, and the next line is painted too
     picture.hide();
     QVERIFY(paintedAfter([&] {
-        picture.Line(300, 0, 300, DrawingArea::Height);
+        picture.Line(300, 0, 300, Area.height);
         picture.show();
     }));
-    QVERIFY(paintedAfter([&] { picture.Line(450, 0, 450, DrawingArea::Height); }));
+    QVERIFY(paintedAfter([&] { picture.Line(450, 0, 450, Area.height); }));
 }
 
 QTEST_MAIN(Picture1Test)
