@@ -29,11 +29,30 @@ size_t qHash(const LineKey& key, size_t seed = 0)
 // half the length of an arm of the keyboard cross, in pixels
 constexpr int CrossArm = 4;
 constexpr int ShiftStep = 10;
+// radii in pixels: an explored circle's centre, a marked point, a flag around one, the point inserted
+constexpr double CentreDot = 2.5;
+constexpr double PointDot = 2;
+constexpr double FlagRing = 6;
+constexpr double NewPointDot = 4;
+// a point flagged by the circle check
+const QColor FlagColour(200, 0, 0);
 
 // The nearest pixel of a white area of the given size.
 QPoint OnWhite(QPoint p, QSize white)
 {
     return {std::clamp(p.x(), 0, std::max(white.width() - 1, 0)), std::clamp(p.y(), 0, std::max(white.height() - 1, 0))};
+}
+
+TeachingView ViewOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_I: return TeachingView::Replay;
+    case Qt::Key_C: return TeachingView::Preview;
+    case Qt::Key_S: return TeachingView::SuperTriangle;
+    case Qt::Key_P: return TeachingView::Points;
+    case Qt::Key_E: return TeachingView::Circles;
+    default: return TeachingView::None;
+    }
 }
 
 }  // namespace
@@ -85,10 +104,45 @@ void Picture1::paintEvent(QPaintEvent* event)
     painter.fillRect(inside, Qt::white);
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
+
+    double pixels = 1.0 / Platform::TwipsPerPixel();
+    painter.save();
+    if (overlay && overlay->fit && !overlay->fit->isEmpty()) {
+        // the whole area shrunk to fit, centred, with a pixel to spare on each side
+        const QRectF fit = *overlay->fit;
+        const QSizeF white = QSizeF(inside.size()) - QSizeF(2, 2);
+        pixels = std::min(white.width() / fit.width(), white.height() / fit.height());
+        painter.translate(QPointF(inside.width(), inside.height()) / 2 - fit.center() * pixels);
+    }
+    if (!overlay || !overlay->hidesDrawing)
+        PaintDrawing(painter, pixels);
+    if (overlay)
+        PaintOverlay(painter, pixels);
+
+    const QColor marked = palette().color(QPalette::Highlight);
+    if (highlight) {
+        const auto at = [pixels](QPointF twips) { return twips * pixels; };
+        painter.setPen(QPen(marked, 2));
+        const QPointF corners[3] = {at(highlight->corners[0]), at(highlight->corners[1]), at(highlight->corners[2])};
+        painter.drawPolygon(corners, 3);
+        painter.setPen(QPen(marked, 1));
+        if (highlight->radius > 0) {
+            painter.drawEllipse(at(highlight->centre), highlight->radius * pixels, highlight->radius * pixels);
+            // the centre as a dot, unlike the keyboard's cross
+            painter.setBrush(marked);
+            painter.drawEllipse(at(highlight->centre), CentreDot, CentreDot);
+            painter.setBrush(Qt::NoBrush);
+        }
+    }
+    painter.restore();
+    if (keyboard)
+        PaintKeyboard(painter, inside);
+}
+
+void Picture1::PaintDrawing(QPainter& painter, double pixels)
+{
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
-
-    const double pixels = 1.0 / Platform::TwipsPerPixel();
     for (const CircleShape& c : circles)
         painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
     // a line drawn again, or the other way round, sets no further pixel: each once, all in one call
@@ -104,19 +158,58 @@ void Picture1::paintEvent(QPaintEvent* event)
             distinct.emplace_back(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
     }
     painter.drawLines(distinct.data(), static_cast<int>(distinct.size()));
+}
 
+void Picture1::PaintOverlay(QPainter& painter, double pixels)
+{
+    const Overlay& o = *overlay;
     const QColor marked = palette().color(QPalette::Highlight);
-    if (highlight) {
-        const auto at = [pixels](QPointF twips) { return twips * pixels; };
-        painter.setPen(QPen(marked, 2));
-        const QPointF corners[3] = {at(highlight->corners[0]), at(highlight->corners[1]), at(highlight->corners[2])};
-        painter.drawPolygon(corners, 3);
-        painter.setPen(QPen(marked, 1));
-        if (highlight->radius > 0)
-            painter.drawEllipse(at(highlight->centre), highlight->radius * pixels, highlight->radius * pixels);
+    QColor tint = marked;
+    tint.setAlphaF(0.25);
+    const auto lines = [&](const std::vector<QLineF>& twips, const QPen& pen) {
+        std::vector<QLineF> scaled;
+        scaled.reserve(twips.size());
+        for (const QLineF& l : twips)
+            scaled.emplace_back(l.p1() * pixels, l.p2() * pixels);
+        painter.setPen(pen);
+        painter.drawLines(scaled.data(), static_cast<int>(scaled.size()));
+    };
+    const auto regions = [&](const std::vector<QPolygonF>& twips, const QBrush& brush) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        for (const QPolygonF& region : twips) {
+            QPolygonF scaled;
+            for (const QPointF& p : region)
+                scaled << p * pixels;
+            painter.drawPolygon(scaled);
+        }
+        painter.setBrush(Qt::NoBrush);
+    };
+    const auto dots = [&](const std::vector<QPointF>& at, double radius) {
+        for (const QPointF& p : at)
+            painter.drawEllipse(p * pixels, radius, radius);
+    };
+
+    regions(o.shaded, QBrush(Qt::darkGray, Qt::BDiagPattern));
+    regions(o.filled, tint);
+    lines(o.light, QPen(palette().color(QPalette::Mid), 1));
+    lines(o.plain, QPen(Qt::black, 1));
+    lines(o.emphasised, QPen(marked, 3));
+    painter.setPen(QPen(marked, 1));
+    for (const Ring& r : o.circles)
+        painter.drawEllipse(r.centre * pixels, r.radius * pixels, r.radius * pixels);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    dots(o.marks, PointDot);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(FlagColour, 2));
+    dots(o.flagged, FlagRing);
+    if (o.newPoint) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(marked);
+        dots({*o.newPoint}, NewPointDot);
+        painter.setBrush(Qt::NoBrush);
     }
-    if (keyboard)
-        PaintKeyboard(painter, inside);
 }
 
 QPoint Picture1::keyPosition() const
@@ -143,6 +236,12 @@ void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
 void Picture1::SetHighlight(const std::optional<Highlight>& shown)
 {
     highlight = shown;
+    update();
+}
+
+void Picture1::SetOverlay(const std::optional<Overlay>& shown)
+{
+    overlay = shown;
     update();
 }
 
@@ -186,6 +285,19 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp:
         ShowKeyboard(true);
         emit triangleStep(event->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    case Qt::Key_I:
+    case Qt::Key_C:
+    case Qt::Key_S:
+    case Qt::Key_P:
+    case Qt::Key_E:
+        // plain letters only
+        if (modifiers != Qt::NoModifier) {
+            QFrame::keyPressEvent(event);
+            return;
+        }
+        ShowKeyboard(true);
+        emit viewKey(ViewOfKey(event->key()));
         return;
     case Qt::Key_Escape:
         ShowKeyboard(true);

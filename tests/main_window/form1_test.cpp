@@ -80,7 +80,8 @@ using KeyMoves = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
 
 // what the drawing area's description says of its keys
 const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
-                                    "a point there; Page Down and Page Up step through the triangles; Escape ends that.");
+                                    "a point there; Page Down and Page Up step through the triangles; I replays the last insertion, Page Down "
+                                    "and Page Up stepping through it; Escape ends these.");
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
@@ -125,6 +126,8 @@ private slots:
     void crossAndFrameOnlyWhileTheKeyboardIsInUse();
     void exploringLeavesTheTablesAndEscapeThePixels();
     void exploredTriangleShowsTheCircleTested();
+    void replayShowsEachStepAndLeavesTheTables();
+    void viewsEndOnANewPointAndOnAMousePress();
     void keysWorkWhileAboutIsOpen();
     void readerMeetsTheControlsInVisualOrder();
 
@@ -757,6 +760,80 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
     // and what a press inside adds is drawn in black alone
     click(4500, 4000);
     QCOMPARE(coloured(surfaceImage()), 0);
+}
+
+void Form1Test::replayShowsEachStepAndLeavesTheTables()
+{
+    AccessibilityEvents heard;
+    key(Qt::Key_I);
+    click(1500, 1500);
+    click(4500, 1500);
+    key(Qt::Key_I);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+             (QStringList{"No insertion to replay: the drawing triangulates from the third point on.",
+                          "Points: 1, Triangles: 0", "Points: 2, Triangles: 0",
+                          "No insertion to replay: the drawing triangulates from the third point on."}));
+
+    click(3000, 4500);
+    click(3000, 2500);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 3"));
+    key(Qt::Key_Up);
+    const auto trianglesBefore = std::to_array(Module1::TriangleTable);
+    const auto pointsBefore = std::to_array(Module1::PointTable);
+    const QImage before = surfaceImage();
+
+    AccessibilityEvents replayed;
+    key(Qt::Key_I);
+    QImage previous = before;
+    for (int step = 1; step <= 5; ++step) {
+        const QImage shown = surfaceImage();
+        QVERIFY2(shown != previous, qPrintable(QStringLiteral("step %1 looks like the one before").arg(step)));
+        previous = shown;
+        QVERIFY2(Heard(picture, QAccessible::Description)
+                     .contains(QStringLiteral("Replay of the last insertion, step %1 of 5. ").arg(step)),
+                 qPrintable(Heard(picture, QAccessible::Description)));
+        key(Qt::Key_PageDown);
+    }
+    key(Qt::Key_PageUp, {}, 9);
+    // point 4 inside the others' box: the same super-triangle; 3 points in it made
+    // 7 triangles; deep inside the first three points' triangle, only that one's
+    // circle holds it, so the hole has its 3 sides
+    const QStringList spoken = replayed.Announced(announcer(), QAccessible::ObjectShow);
+    QCOMPARE(spoken.mid(0, 5),
+             (QStringList{"Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles.",
+                          "The circles of 1 of 7 triangles contain point 4.", "The hole has 3 edges.",
+                          "3 new triangles.", "6 triangles with a super-triangle corner dropped; 3 triangles."}));
+    // Page Up stops at the first step
+    QCOMPARE(spoken.last(), QStringLiteral("Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles."));
+
+    key(Qt::Key_Escape);
+    QCOMPARE(surfaceImage(), before);
+    QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
+    QVERIFY(SamePoints(pointsBefore));
+    QVERIFY(!Heard(picture, QAccessible::Description).contains(QStringLiteral("Replay")));
+}
+
+void Form1Test::viewsEndOnANewPointAndOnAMousePress()
+{
+    click(1500, 1500);
+    click(4500, 1500);
+    click(3000, 4500);
+    key(Qt::Key_Up);
+    const int cross = coloured(surfaceImage());
+    for (const Qt::Key view : {Qt::Key_I}) {
+        key(view);
+        QVERIFY(coloured(surfaceImage()) > cross);
+        // the key again ends it
+        key(view);
+        QCOMPARE(coloured(surfaceImage()), cross);
+        key(view);
+        key(Qt::Key_Space);
+        QCOMPARE(coloured(surfaceImage()), cross);
+        key(view);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1));
+        QCOMPARE(coloured(surfaceImage()), 0);
+        key(Qt::Key_Up);
+    }
 }
 
 void Form1Test::keysWorkWhileAboutIsOpen()

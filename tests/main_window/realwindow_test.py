@@ -125,7 +125,8 @@ def main():
               [("Drawing area", "Click to add a point. Points: 3, Triangles: 1. Position 222, 162. "
                                 "Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
                                 "a point there; Page Down and Page Up step through the triangles; "
-                                "Escape ends that.")])
+                                "I replays the last insertion, Page Down and Page Up stepping through it; "
+                                "Escape ends these.")])
         check("main title bar", title_bar(main_window), "Triangulate")
 
         run("xdotool", "key", "--window", main_window, "alt+a")
