@@ -49,7 +49,8 @@ QString DrawingAreaKeys()
 {
     return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
                      "there; Page Down and Page Up step through the triangles; I replays the last insertion, "
-                     "Page Down and Page Up stepping through it; Escape ends these.");
+                     "Page Down and Page Up stepping through it; P marks every point; E shows every circle and "
+                     "flags what breaks the empty-circle rule; Escape ends these.");
 }
 
 QString Spoken(QPoint pixel)
@@ -256,11 +257,17 @@ void Form1::ShowView(TeachingView shown, int step)
         if (const std::optional<Module1::InsertionSteps> steps = Module1::ReplayLastInsertion(n))
             facts = ViewOverlays::ReplayStep(*steps, step);
         break;
+    case TeachingView::Points:
+        name = tr("Points marked.");
+        facts = ViewOverlays::PointMarks(n);
+        break;
+    case TeachingView::Circles:
+        name = tr("Every circle.");
+        facts = ViewOverlays::CircleFlags(Module1::CheckCircles(n, drawing.TriangleCount), n);
+        break;
     case TeachingView::None:
     case TeachingView::Preview:
     case TeachingView::SuperTriangle:
-    case TeachingView::Points:
-    case TeachingView::Circles:
         return;
     }
     if (!facts)
@@ -270,7 +277,8 @@ void Form1::ShowView(TeachingView shown, int step)
     viewWords = name + QLatin1Char(' ') + facts->words;
     picture1->SetOverlay(facts->overlay);
     DescribeDrawingArea();
-    announcer->Say(step == 1 ? viewWords : facts->words);
+    // the view's name when it opens, then each step's facts alone
+    announcer->Say(step == 1 && shown == TeachingView::Replay ? viewWords : facts->words);
 }
 
 void Form1::ShowRefusal(const PressResult& result)

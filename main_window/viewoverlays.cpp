@@ -1,6 +1,7 @@
 #include "viewoverlays.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 
 #include "twips.h"
@@ -117,6 +118,70 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int step)
                                Counted(static_cast<int>(steps.result.size()), "triangle", "triangles"));
         break;
     }
+    return shown;
+}
+
+Shown PointMarks(int n)
+{
+    Shown shown;
+    for (int i = 1; i <= n; ++i)
+        shown.overlay.marks.push_back(At(Module1::PointTable[i]));
+    shown.words = n == 0 ? tr("No points yet.") : tr("%1 marked.").arg(Counted(n, "point", "points"));
+    return shown;
+}
+
+Shown CircleFlags(const Module1::CircleCheck& check, int n)
+{
+    Shown shown;
+    Picture1::Overlay& o = shown.overlay;
+    int circles = 0;
+    for (const Module1::TriangleFacts& t : check.circles) {
+        if (t.hasCircle) {
+            o.circles.push_back({QPointF(t.centreX, t.centreY), t.radius});
+            ++circles;
+        }
+    }
+    for (int i = 1; i <= n; ++i)
+        o.marks.push_back(At(Module1::PointTable[i]));
+    for (const std::vector<int>* points : {&check.insideACircle, &check.inNoTriangle}) {
+        for (int i : *points)
+            o.flagged.push_back(At(Module1::PointTable[i]));
+    }
+    for (const std::vector<int>* triangles : {&check.turnedOther, &check.flat}) {
+        for (int t : *triangles) {
+            const Module1::TriangleFacts& facts = check.circles[static_cast<std::size_t>(t - 1)];
+            const QPolygonF region({At(facts.corners[0]), At(facts.corners[1]), At(facts.corners[2])});
+            o.filled.push_back(region);
+            for (int k = 0; k < 3; ++k)
+                o.emphasised.emplace_back(region[k], region[(k + 1) % 3]);
+        }
+    }
+
+    if (n == 0) {
+        shown.words = tr("No points yet.");
+        return shown;
+    }
+    QStringList said;
+    const int inside = static_cast<int>(check.insideACircle.size());
+    if (inside > 0)
+        said << tr("%1 strictly inside a circle").arg(Counted(inside, "point lies", "points lie"));
+    else if (circles > 0)
+        said << (circles == 1 ? tr("The 1 circle is empty") : tr("All %1 circles are empty").arg(circles));
+    if (check.mostOnOneCircle >= 4)
+        said << tr("%1 on one circle").arg(Counted(check.mostOnOneCircle, "point lies", "points lie"));
+    if (!check.turnedOther.empty())
+        said << tr("%1 the other way")
+                    .arg(Counted(static_cast<int>(check.turnedOther.size()), "triangle turns", "triangles turn"));
+    if (!check.flat.empty())
+        said << tr("%1 flat").arg(Counted(static_cast<int>(check.flat.size()), "triangle is", "triangles are"));
+    const int alone = static_cast<int>(check.inNoTriangle.size());
+    if (alone > 0) {
+        QString words = tr("%1 in no triangle").arg(Counted(alone, "point lies", "points lie"));
+        if (check.allOnOneLine && n >= 3)
+            words += tr(": they are on one line");
+        said << words;
+    }
+    shown.words = said.join(QStringLiteral("; ")) + QLatin1Char('.');
     return shown;
 }
 

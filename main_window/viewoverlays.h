@@ -28,4 +28,11 @@ inline constexpr int ReplaySteps = 5;
 // Step 1..ReplaySteps of the insertion.
 Shown ReplayStep(const Module1::InsertionSteps& steps, int step);
 
+// Every point of PointTable's 1..n marked.
+Shown PointMarks(int n);
+
+// Every circle of the drawing's triangles, with the points and triangles the
+// check flags.
+Shown CircleFlags(const Module1::CircleCheck& check, int n);
+
 }  // namespace ViewOverlays

@@ -126,7 +126,8 @@ def main():
                                 "Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
                                 "a point there; Page Down and Page Up step through the triangles; "
                                 "I replays the last insertion, Page Down and Page Up stepping through it; "
-                                "Escape ends these.")])
+                                "P marks every point; E shows every circle and flags what breaks the "
+                                "empty-circle rule; Escape ends these.")])
         check("main title bar", title_bar(main_window), "Triangulate")
 
         run("xdotool", "key", "--window", main_window, "alt+a")
