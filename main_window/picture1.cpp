@@ -18,6 +18,13 @@ namespace {
 // half the length of an arm of the keyboard cross, in pixels
 constexpr int CrossArm = 4;
 constexpr int ShiftStep = 10;
+// radii in pixels: an explored circle's centre, a marked point, a flag around one, the point inserted
+constexpr double CentreDot = 2.5;
+constexpr double PointDot = 2;
+constexpr double FlagRing = 6;
+constexpr double NewPointDot = 4;
+// a point flagged by the circle check
+const QColor FlagColour(200, 0, 0);
 
 // The nearest pixel of a white area of the given size.
 QPoint OnWhite(QPoint p, QSize white)
@@ -59,6 +66,18 @@ private:
     float right = -std::numeric_limits<float>::infinity();
     float bottom = -std::numeric_limits<float>::infinity();
 };
+
+TeachingView ViewOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_I: return TeachingView::Replay;
+    case Qt::Key_C: return TeachingView::Preview;
+    case Qt::Key_S: return TeachingView::SuperTriangle;
+    case Qt::Key_P: return TeachingView::Points;
+    case Qt::Key_E: return TeachingView::Circles;
+    default: return TeachingView::None;
+    }
+}
 
 }  // namespace
 
@@ -109,38 +128,128 @@ void Picture1::paintEvent(QPaintEvent* event)
     repaintRequested = false;
     const QRect inside = contentsRect();
     QPainter painter(this);
-    if (circles.empty() && lines.empty()) {
+    const bool drawn = !circles.empty() || !lines.empty();
+    if (drawn) {
+        // the device painted on, which is an image of another ratio when the widget is rendered into one
+        UpdatePicture(painter.paintEngine()->paintDevice()->devicePixelRatio());
+    } else {
         // an empty surface keeps no picture
         picture = QImage();
         border.clear();
         pictureCircles.clear();
         pictureLines = LineSet();
-        drawFrame(&painter);
-        painter.fillRect(event->rect() & inside, Qt::white);
-    } else {
-        // the device painted on, which is an image of another ratio when the widget is rendered into one
-        UpdatePicture(painter.paintEngine()->paintDevice()->devicePixelRatio());
+    }
+    // a view shrunk to fit, or one that stands in for the drawing, paints on white of its own
+    const bool fitted = overlay && overlay->fit && !overlay->fit->isEmpty();
+    if (drawn && !fitted && !(overlay && overlay->hidesDrawing)) {
         if (border.empty())
             drawFrame(&painter);
         CopyPicture(painter, event->rect());
+    } else {
+        drawFrame(&painter);
+        painter.fillRect(event->rect() & inside, Qt::white);
     }
 
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
-    const double pixels = 1.0 / Platform::TwipsPerPixel();
+    double pixels = 1.0 / Platform::TwipsPerPixel();
+    painter.save();
+    if (fitted) {
+        // the whole area shrunk to fit, centred, with a pixel to spare on each side
+        const QRectF fit = *overlay->fit;
+        const QSizeF white = QSizeF(inside.size()) - QSizeF(2, 2);
+        pixels = std::min(white.width() / fit.width(), white.height() / fit.height());
+        painter.translate(QPointF(inside.width(), inside.height()) / 2 - fit.center() * pixels);
+    }
+    if (fitted && !overlay->hidesDrawing)
+        PaintDrawing(painter, pixels);
+    if (overlay)
+        PaintOverlay(painter, pixels);
+
     const QColor marked = palette().color(QPalette::Highlight);
     if (highlight) {
         const auto at = [pixels](QPointF twips) { return twips * pixels; };
         painter.setPen(QPen(marked, 2));
-        painter.setBrush(Qt::NoBrush);
         const QPointF corners[3] = {at(highlight->corners[0]), at(highlight->corners[1]), at(highlight->corners[2])};
         painter.drawPolygon(corners, 3);
         painter.setPen(QPen(marked, 1));
-        if (highlight->radius > 0)
+        if (highlight->radius > 0) {
             painter.drawEllipse(at(highlight->centre), highlight->radius * pixels, highlight->radius * pixels);
+            // the centre as a dot, unlike the keyboard's cross
+            painter.setBrush(marked);
+            painter.drawEllipse(at(highlight->centre), CentreDot, CentreDot);
+            painter.setBrush(Qt::NoBrush);
+        }
     }
+    painter.restore();
     if (keyboard)
         PaintKeyboard(painter, inside);
+}
+
+void Picture1::PaintDrawing(QPainter& painter, double pixels)
+{
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const CircleShape& c : circles)
+        painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
+    // each distinct line once, all in one call
+    std::vector<QLineF> distinct;
+    distinct.reserve(pictureLines.lines().size());
+    for (const LineShape& l : pictureLines.lines())
+        distinct.emplace_back(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
+    painter.drawLines(distinct.data(), static_cast<int>(distinct.size()));
+}
+
+void Picture1::PaintOverlay(QPainter& painter, double pixels)
+{
+    const Overlay& o = *overlay;
+    const QColor marked = palette().color(QPalette::Highlight);
+    QColor tint = marked;
+    tint.setAlphaF(0.25);
+    const auto lines = [&](const std::vector<QLineF>& twips, const QPen& pen) {
+        std::vector<QLineF> scaled;
+        scaled.reserve(twips.size());
+        for (const QLineF& l : twips)
+            scaled.emplace_back(l.p1() * pixels, l.p2() * pixels);
+        painter.setPen(pen);
+        painter.drawLines(scaled.data(), static_cast<int>(scaled.size()));
+    };
+    const auto regions = [&](const std::vector<QPolygonF>& twips, const QBrush& brush) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        for (const QPolygonF& region : twips) {
+            QPolygonF scaled;
+            for (const QPointF& p : region)
+                scaled << p * pixels;
+            painter.drawPolygon(scaled);
+        }
+        painter.setBrush(Qt::NoBrush);
+    };
+    const auto dots = [&](const std::vector<QPointF>& at, double radius) {
+        for (const QPointF& p : at)
+            painter.drawEllipse(p * pixels, radius, radius);
+    };
+
+    regions(o.shaded, QBrush(Qt::darkGray, Qt::BDiagPattern));
+    regions(o.filled, tint);
+    lines(o.light, QPen(palette().color(QPalette::Mid), 1));
+    lines(o.plain, QPen(Qt::black, 1));
+    lines(o.emphasised, QPen(marked, 3));
+    painter.setPen(QPen(marked, 1));
+    for (const Ring& r : o.circles)
+        painter.drawEllipse(r.centre * pixels, r.radius * pixels, r.radius * pixels);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    dots(o.marks, PointDot);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(FlagColour, 2));
+    dots(o.flagged, FlagRing);
+    if (o.newPoint) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(marked);
+        dots({*o.newPoint}, NewPointDot);
+        painter.setBrush(Qt::NoBrush);
+    }
 }
 
 void Picture1::CopyPicture(QPainter& painter, const QRect& exposed)
@@ -199,13 +308,7 @@ void Picture1::UpdatePicture(qreal ratio)
     painter.setBrush(Qt::NoBrush);
     if (whole) {
         painter.fillRect(QRect(QPoint(0, 0), inside.size()), Qt::white);
-        for (const CircleShape& c : circles)
-            painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
-        std::vector<QLineF> drawn;
-        drawn.reserve(pictureLines.lines().size());
-        for (const LineShape& l : pictureLines.lines())
-            drawn.push_back(inPixels(l));
-        painter.drawLines(drawn.data(), static_cast<int>(drawn.size()));
+        PaintDrawing(painter, pixels);
     } else if (!changed.Empty()) {
         // Only where a line came or went is painted again: white, then every line that reaches
         // into it, whole, so that each pixel it sets is set as drawing them all would set it.
@@ -284,6 +387,12 @@ void Picture1::SetHighlight(const std::optional<Highlight>& shown)
     update();
 }
 
+void Picture1::SetOverlay(const std::optional<Overlay>& shown)
+{
+    overlay = shown;
+    update();
+}
+
 void Picture1::ShowKeyboard(bool shown)
 {
     if (std::exchange(keyboard, shown) != shown)
@@ -324,6 +433,19 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp:
         ShowKeyboard(true);
         emit triangleStep(event->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    case Qt::Key_I:
+    case Qt::Key_C:
+    case Qt::Key_S:
+    case Qt::Key_P:
+    case Qt::Key_E:
+        // plain letters only
+        if (modifiers != Qt::NoModifier) {
+            QFrame::keyPressEvent(event);
+            return;
+        }
+        ShowKeyboard(true);
+        emit viewKey(ViewOfKey(event->key()));
         return;
     case Qt::Key_Escape:
         ShowKeyboard(true);

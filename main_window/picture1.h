@@ -2,13 +2,17 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QLineF>
 #include <QPoint>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <optional>
 #include <vector>
 
 #include "drawingsurface.h"
 #include "lineset.h"
+#include "teachingview.h"
 
 // The white drawing surface inside a sunken border. It keeps every circle and
 // line drawn since the last Clear, and their picture as an image that a repaint
@@ -36,6 +40,39 @@ public:
     // Outlines a triangle in the highlight colour, or shows the drawing alone again.
     void SetHighlight(const std::optional<Highlight>& shown);
 
+    // A circle in twips.
+    struct Ring {
+        QPointF centre;
+        double radius = 0;
+    };
+    // What a teaching view shows, all in twips, painted in this order.
+    struct Overlay {
+        // another triangulation stands in for the drawing
+        bool hidesDrawing = false;
+        // the area to shrink everything into, when it reaches past the white area
+        std::optional<QRectF> fit;
+        // hatched regions
+        std::vector<QPolygonF> shaded;
+        // regions filled lightly in the highlight colour
+        std::vector<QPolygonF> filled;
+        // thin light lines
+        std::vector<QLineF> light;
+        // thin black lines, as the drawing's own
+        std::vector<QLineF> plain;
+        // wide lines in the highlight colour
+        std::vector<QLineF> emphasised;
+        // thin circles in the highlight colour
+        std::vector<Ring> circles;
+        // a dot at each point
+        std::vector<QPointF> marks;
+        // a ring around each point flagged
+        std::vector<QPointF> flagged;
+        // the point being inserted, a larger dot
+        std::optional<QPointF> newPoint;
+    };
+    // Shows a teaching view, or the drawing alone again.
+    void SetOverlay(const std::optional<Overlay>& shown);
+
     // The keyboard position in whole pixels from the white area's top-left corner.
     QPoint keyPosition() const;
 
@@ -47,6 +84,8 @@ signals:
     void keyPositionMoved(QPoint position);
     // Page Down (+1) or Page Up (-1): the next or previous triangle.
     void triangleStep(int step);
+    // I, C, S, P or E: that teaching view, on or off.
+    void viewKey(TeachingView view);
     // Escape or a press, by the mouse anywhere or by Space or Return: back to
     // the drawing alone. It comes before the press's pointerDown.
     void exploringEnded();
@@ -78,6 +117,8 @@ private:
     void CopyPicture(QPainter& painter, const QRect& exposed);
     void ShowKeyboard(bool shown);
     void PaintKeyboard(QPainter& painter, const QRect& inside);
+    void PaintDrawing(QPainter& painter, double pixels);
+    void PaintOverlay(QPainter& painter, double pixels);
 
     std::vector<CircleShape> circles;
     std::vector<LineShape> lines;
@@ -100,6 +141,7 @@ private:
     bool shapesChanged = false;
 
     std::optional<Highlight> highlight;
+    std::optional<Overlay> overlay;
     // unset until the keyboard first moves it
     std::optional<QPoint> position;
     bool keyboard = false;
