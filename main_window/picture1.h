@@ -115,6 +115,10 @@ private:
     void KeepBorder(qreal ratio);
     // the picture's and the border's pixels within the exposed part of the widget
     void CopyPicture(QPainter& painter, const QRect& exposed);
+    // the pixels of the widget the keyboard's cross sets
+    QRect CrossArea() const;
+    // the pixels of the widget a highlight's outline, circle and centre set
+    QRect HighlightArea(const Highlight& shown) const;
     void ShowKeyboard(bool shown);
     void PaintKeyboard(QPainter& painter, const QRect& inside);
     void PaintDrawing(QPainter& painter, double pixels);
