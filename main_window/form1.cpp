@@ -7,15 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "announcer.h"
-#include "circumcircle.h"
 #include "fittinglabel.h"
 #include "frmabout.h"
+#include "methodfacts.h"
 #include "module1.h"
 #include "picture1.h"
 #include "pointentry.h"
@@ -201,25 +200,21 @@ void Form1::Picture1_TriangleStep(int step)
     // from the drawing alone, Page Down starts at the first triangle and Page Up at the last
     explored = explored == 0 ? (step > 0 ? 1 : count) : std::clamp(explored + step, 1, count);
 
-    const Module1::TriRec& tri = Module1::TriangleTable[explored];
-    const Module1::PointRec& p1 = Module1::PointTable[tri.V1];
-    const Module1::PointRec& p2 = Module1::PointTable[tri.V2];
-    const Module1::PointRec& p3 = Module1::PointTable[tri.V3];
+    const Module1::TriangleFacts facts = Module1::DescribeTableTriangle(explored);
     Picture1::Highlight shown;
-    shown.corners[0] = QPointF(p1.X, p1.Y);
-    shown.corners[1] = QPointF(p2.X, p2.Y);
-    shown.corners[2] = QPointF(p3.X, p3.Y);
+    for (int k = 0; k < 3; ++k)
+        shown.corners[k] = QPointF(facts.corners[k].X, facts.corners[k].Y);
     // the circle the insertion tested this triangle against
-    const Module1::detail::Circle circle = Module1::detail::Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
-    if (circle.kind == Module1::detail::CircleKind::Proper) {
-        shown.centre = QPointF(circle.xc, circle.yc);
-        shown.radius = std::sqrt(circle.rsqr);
+    if (facts.hasCircle) {
+        shown.centre = QPointF(facts.centreX, facts.centreY);
+        shown.radius = facts.radius;
     }
     picture1->SetHighlight(shown);
     announcer->Say(tr("Triangle %1 of %2: %3; %4; %5")
                        .arg(explored)
                        .arg(count)
-                       .arg(Spoken(PixelOf(p1)), Spoken(PixelOf(p2)), Spoken(PixelOf(p3))));
+                       .arg(Spoken(PixelOf(facts.corners[0])), Spoken(PixelOf(facts.corners[1])),
+                            Spoken(PixelOf(facts.corners[2]))));
 }
 
 void Form1::EndExploring()

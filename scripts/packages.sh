@@ -7,7 +7,7 @@ test_packages=(
     "${run_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
     qt6-base-private-dev
-    clang libclang-rt-14-dev clang-tidy
+    clang libclang-rt-dev clang-tidy
     g++-mingw-w64-x86-64-posix googletest wine64
     desktop-file-utils
     appstream
