@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Windows registry and launcher under Wine,
-# a short fuzzing run, the sanitizer build, then the whole suite. Every phase
+# a short fuzzing run, the sanitizer build, the whole suite, then the Debian
+# package made and checked. Every phase
 # runs, whichever failed before it; the last line sums them all as
 # "N passed, N failed", and the exit status is non-zero when anything failed.
 set -euo pipefail
@@ -65,6 +66,15 @@ all() {
     ctest --test-dir build/ci --output-on-failure -j "$jobs"
 }
 
+package() {
+    # the package as scripts/package.sh makes it, checked without installing it;
+    # and the check shown to fail packages made wrong
+    local made
+    made=$(bash scripts/package.sh | tee /dev/stderr | tail -n 1)
+    bash scripts/package-lint.sh "$made"
+    bash tests/scripts/package_lint_test.sh "$made"
+}
+
 # how the phases count, and the sum as the last line
 source scripts/tally.sh
 
@@ -72,5 +82,6 @@ phase windows "the Windows registry and launcher under Wine, and the Qt-dependen
 phase fuzz "fuzzing the triangulation: the seed corpus, then a fixed number of inputs from it"
 phase sanitizers "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 phase all "all tests"
+phase package "the Debian package: what it depends on, what it holds, lintian"
 
 finish
