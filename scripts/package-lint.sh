@@ -50,19 +50,35 @@ for path in ./usr/bin/triangulate ./usr/share/man/man1/triangulate.1.gz ./usr/sh
     fi
 done
 
-# The project has no web site yet, so the metainfo names no homepage: where
-# AppStream asks for one (1.0 on), lintian reports that its validation failed,
-# and this is the one finding let pass, only while it has no other cause.
+# The project has no web site yet, so the metainfo names no homepage. Where
+# AppStream asks for one (1.0 on), lintian reports only that its validation
+# failed; that finding passes when AppStream, asked itself about the same
+# tree, finds nothing else to warn of.
 if [[ -n ${LINTIAN_SKIP:-} ]]; then
     echo "lintian: not run (LINTIAN_SKIP)"
-else
-    findings=$(lintian --display-info "$package" 2>&1) || true
-    blocking=$(grep -E '^[EW]: ' <<<"$findings" || true)
-    echo "$findings"
-    if [[ -n $blocking ]]; then
-        fail "lintian: errors or warnings above"
+    exit "$status"
+fi
+findings=$(lintian --display-info "$package" 2>&1) || true
+echo "$findings"
+blocking=$(grep -E '^[EW]: ' <<<"$findings" || true)
+if grep -q ' appstream-metadata-validation-failed ' <<<"$blocking"; then
+    tree=$(mktemp -d)
+    dpkg-deb -x "$package" "$tree"
+    report=$(appstreamcli validate-tree --no-net "$tree" 2>&1) || true
+    rm -rf "$tree"
+    others=$(grep -E '^ *[EW]: ' <<<"$report" | grep -vE '^ *W: [^ ]+: url-homepage-missing$' || true)
+    if [[ -z $others ]] && grep -qE '^ *W: [^ ]+: url-homepage-missing$' <<<"$report"; then
+        echo "lintian's appstream-metadata-validation-failed is AppStream's url-homepage-missing alone:" \
+            "let pass while the project has no web site"
+        blocking=$(grep -v ' appstream-metadata-validation-failed ' <<<"$blocking" || true)
     else
-        echo "ok   lintian: no errors, no warnings"
+        echo "AppStream on the package's tree:"
+        echo "$report"
     fi
+fi
+if [[ -n $blocking ]]; then
+    fail "lintian: errors or warnings above"
+else
+    echo "ok   lintian: no errors, no warnings"
 fi
 exit "$status"
