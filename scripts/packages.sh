@@ -12,7 +12,7 @@ test_packages=(
     g++-mingw-w64-x86-64-posix googletest wine64
     desktop-file-utils
     appstream
-    xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
+    xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     weston
     orca speech-dispatcher
     dpkg-dev file lintian
