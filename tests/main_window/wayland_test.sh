@@ -3,7 +3,8 @@
 # socket of its own, neither DISPLAY nor QT_QPA_PLATFORM set. It must open its
 # window natively, titled "Triangulate" with the desktop entry's id as its app
 # id (what the compositor shows and matches the entry and icon by), and draw
-# into it. The protocol as the program speaks it (WAYLAND_DEBUG) tells.
+# into it. The protocol as the program speaks it (WAYLAND_DEBUG) tells; object
+# ids are written name@id by older libwayland, name#id by newer.
 # Usage: tests/main_window/wayland_test.sh path/to/triangulate
 set -uo pipefail
 program=$1
@@ -39,8 +40,8 @@ env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$run" XDG_SESSION_TYPE=waylan
     WAYLAND_DISPLAY=triangulate-test WAYLAND_DEBUG=client "$program" >"$run/program.log" 2>&1 &
 client=$!
 # shown: the toplevel configured, then a buffer attached and committed
-shown() { grep -q 'xdg_surface@[0-9]*\.ack_configure' "$run/program.log" &&
-          grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$run/program.log"; }
+shown() { grep -q 'xdg_surface[@#][0-9]*\.ack_configure' "$run/program.log" &&
+          grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$run/program.log"; }
 for _ in $(seq 300); do
     shown && break
     kill -0 "$client" 2>/dev/null || break
@@ -63,8 +64,8 @@ if ! kill -0 "$client" 2>/dev/null; then
     grep -v '^\[' "$run/program.log" | tail -n 20
     exit 1
 fi
-check "a Wayland window of its own" 'xdg_wm_base@[0-9]+\.get_xdg_surface\('
-check "titled Triangulate" 'xdg_toplevel@[0-9]+\.set_title\("Triangulate"\)'
-check "app id org.triangulate.Triangulate" 'xdg_toplevel@[0-9]+\.set_app_id\("org\.triangulate\.Triangulate"\)'
+check "a Wayland window of its own" 'xdg_wm_base[@#][0-9]+\.get_xdg_surface\('
+check "titled Triangulate" 'xdg_toplevel[@#][0-9]+\.set_title\("Triangulate"\)'
+check "app id org.triangulate.Triangulate" 'xdg_toplevel[@#][0-9]+\.set_app_id\("org\.triangulate\.Triangulate"\)'
 if shown; then echo "ok   drawn"; else echo "FAIL not drawn within 30 s"; failures=$((failures + 1)); fi
 ((failures == 0))
