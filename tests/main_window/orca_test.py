@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Runs the program with Debian's screen reader, Orca, under a window manager,
 and checks what it speaks: three pointer presses, keyboard moves and a Space
-press, Where Am I, two Page Down steps, Alt+F, opening About, and a press in
-the main window while About stays open. Speech goes through speech-dispatcher
+press, Where Am I, two Page Down steps, the replay of the last insertion with
+Where Am I in it, Alt+F, opening About, and a press in the main window while
+About stays open. Speech goes through speech-dispatcher
 to a module that appends each utterance to a file; the home, the runtime
 folder and the sound device (ALSA's null device) are private to the run.
 
@@ -166,6 +167,21 @@ def test(session, program):
                          (2, "notification Triangle 2 of 2: 190, 29; 50, 49; 120, 189.")):
         h.key("Next")
         speech.expect(f"Page Down {step}", [spoken], seen)
+    h.key("Escape")
+
+    # the last insertion replayed: point 4 lay right of the others, so the super-triangle moved
+    for what, key, phrases in (
+            ("replay step 1", "i", ["notification Replay of the last insertion, step 1 of 5",
+                                    "Before point 4 at 223, 172: 7 triangles", "the super-triangle is new"]),
+            ("replay step 2", "Next", ["notification The circles of", "of 7 triangles contain point 4"]),
+            ("replay step 3", "Next", ["notification The hole has", "edges"]),
+            ("replay step 4", "Next", ["notification", "new triangles"]),
+            ("replay step 5", "Next", ["notification", "triangles with a super-triangle corner dropped; 2 triangles"])):
+        h.key(key)
+        speech.expect(what, phrases, seen)
+    h.key("KP_Enter")
+    # to its end, so that what follows is not cut short
+    speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5", "Escape ends these"], seen)
     h.key("Escape")
 
     # the menu says its own name and Orca the item focused in it, whichever comes first
