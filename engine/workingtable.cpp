@@ -105,6 +105,31 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
 }
 #endif
 
+// Removes the listed slots of a table of count entries as the step-by-step
+// search does: slot by slot from 1, each removed one replaced by the last
+// entry, which is examined next. listed holds ascending slots within 1..count;
+// stepping from one listed slot to the next skips only slots that the search
+// would examine and keep, so the entries go in the same order, and the moved
+// entry is to go exactly when its slot is the last one listed. Calls remove(j)
+// for each, then move(from, to); returns the count left.
+template <class Remove, class Move>
+int RemoveListed(const int* listed, int found, int count, Remove remove, Move move)
+{
+    int first = 0;
+    int last = found - 1;
+    while (first <= last) {
+        const int j = listed[first];
+        remove(j);
+        if (listed[last] == count)
+            --last;
+        else
+            ++first;
+        move(count, j);
+        --count;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::span<const HoldingFinder> HoldingFinders()
@@ -202,6 +227,8 @@ void WorkingTable::SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::
     circles.Set(slot, c);
     if (c.kind == CircleKind::Coincident)
         ++coincidentCount;
+    // the corners above the points are the super-triangle's
+    usesSuper[slot] = v1 >= SuperCorner || v2 >= SuperCorner || v3 >= SuperCorner;
 }
 
 // Overwrites the triangle in slot to with the one in slot from, with its circle.
@@ -209,6 +236,7 @@ void WorkingTable::MoveTriangle(int from, int to)
 {
     triangles[to] = triangles[from];
     circles.Move(from, to);
+    usesSuper[to] = usesSuper[from];
 }
 
 // Lists the slots whose circles hold the point in holding; returns how many.
@@ -229,31 +257,21 @@ int WorkingTable::FindHolding(const PointRec& p)
     return FindHoldingPlain(circles, p.X, p.Y, count, holding);
 }
 
-// Removes the triangles whose circles hold the point, slot by slot from 1,
-// each replaced by the last live one, which is examined next; writes each one's
-// three edges to the edge buffer and returns their number. Stepping from one
-// holding slot to the next skips only slots that the step-by-step search would
-// examine and keep, so the triangles are removed in the same order; the moved
-// triangle holds the point exactly when its slot is the last one listed.
+// Removes the triangles whose circles hold the point, writing each one's three
+// edges to the edge buffer; returns their number.
 int WorkingTable::RemoveHolding(int found)
 {
     int edgeCount = 0;
-    int first = 0;
-    int last = found - 1;
-    while (first <= last) {
-        const int j = holding[first];
-        const TriRec& t = triangles[j];
-        edges[edgeCount + 1] = EdgeRec{t.V1, t.V2};
-        edges[edgeCount + 2] = EdgeRec{t.V2, t.V3};
-        edges[edgeCount + 3] = EdgeRec{t.V3, t.V1};
-        edgeCount += 3;
-        if (holding[last] == count)
-            --last;
-        else
-            ++first;
-        MoveTriangle(count, j);
-        --count;
-    }
+    count = RemoveListed(
+        holding, found, count,
+        [&](int j) {
+            const TriRec& t = triangles[j];
+            edges[edgeCount + 1] = EdgeRec{t.V1, t.V2};
+            edges[edgeCount + 2] = EdgeRec{t.V2, t.V3};
+            edges[edgeCount + 3] = EdgeRec{t.V3, t.V1};
+            edgeCount += 3;
+        },
+        [&](int from, int to) { MoveTriangle(from, to); });
     return edgeCount;
 }
 
@@ -337,21 +355,28 @@ bool WorkingTable::Insert(int i)
     return true;
 }
 
-int WorkingTable::CopyWithoutSuperTriangle(int n, TriRec* out) const
+int WorkingTable::CopyWithoutSuperTriangle(TriRec* out)
 {
     std::copy(triangles + 1, triangles + count + 1, out + 1);
-    int left = count;
-    int i = 0;
-    while (i < left) {
-        ++i;
-        const TriRec& t = out[i];
-        if (t.V1 > n || t.V2 > n || t.V3 > n) {
-            out[i] = out[left];
-            --i;
-            --left;
+    // the slots with a super-triangle corner, their flags taken sixty-four at a time
+    int found = 0;
+    for (int w = 0; w * 64 <= count; ++w) {
+        std::uint64_t bits = 0;
+        for (int k = 0; k < 8; ++k) {
+            std::uint64_t eight;
+            std::memcpy(&eight, usesSuper + w * 64 + k * 8, sizeof eight);
+            // the multiplication moves byte b's 0 or 1 to bit 56 + b, each alone in its place
+            bits |= (eight * 0x0102040810204080u) >> 56 << (8 * k);
+        }
+        for (; bits != 0; bits &= bits - 1) {
+            const int slot = w * 64 + std::countr_zero(bits);
+            // slot 0 is never used, and a slot past count keeps the flag of the triangle moved out of it
+            if (slot >= 1 && slot <= count)
+                holding[found++] = slot;
         }
     }
-    return left;
+    return RemoveListed(
+        holding, found, count, [](int) {}, [&](int from, int to) { out[to] = out[from]; });
 }
 
 }  // namespace Module1::detail

@@ -84,8 +84,9 @@ public:
     void Keep(int n);
 
     // Copies the live triangles to out, slots 1 upward, without those that use
-    // a super-triangle corner, and returns how many are left.
-    int CopyWithoutSuperTriangle(int n, TriRec* out) const;
+    // a super-triangle corner, each replaced by the last one left as the
+    // step-by-step removal does, and returns how many are left.
+    int CopyWithoutSuperTriangle(TriRec* out);
 
     // live triangles, super-triangle corners included
     int Count() const { return count; }
@@ -115,7 +116,11 @@ private:
 
     TriRec triangles[TriangleTableLast + 1] = {};
     CircleTable circles;
-    // the slots whose circles hold the point being inserted, ascending
+    // 1 where the triangle in the slot has a super-triangle corner, else 0;
+    // read in whole words of 64 slots
+    std::uint8_t usesSuper[(TriangleTableLast / 64 + 1) * 64] = {};
+    // the slots whose circles hold the point being inserted, ascending; at
+    // the end, the slots of the triangles with a super-triangle corner
     int holding[TriangleTableLast + 1] = {};
 
     // the edges of the triangles removed for one point, from entry 1
