@@ -283,23 +283,28 @@ int WorkingTable::FindBoundary(int edgeCount)
     // Where no directed edge comes twice, an edge has at most one partner,
     // which no other entry can take: whatever the order of pairing, an edge is
     // cancelled exactly when the reverse edge is there.
+    // row From, bit To of the edge in its table, numbers being never negative
+    const auto word = [&](const EdgeRec& e) -> std::uint64_t& {
+        return edgeRows[static_cast<unsigned>(e.From)][static_cast<unsigned>(e.To) / 64];
+    };
+    const auto bit = [](const EdgeRec& e) { return std::uint64_t{1} << (static_cast<unsigned>(e.To) % 64); };
+    const auto reversed = [](const EdgeRec& e) { return EdgeRec{e.To, e.From}; };
     bool distinct = true;
     for (int k = 1; k <= edgeCount; ++k) {
-        std::uint64_t& word = edgeRows[edges[k].From][edges[k].To / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (edges[k].To % 64);
-        distinct = distinct && (word & bit) == 0;
-        word |= bit;
+        distinct &= (word(edges[k]) & bit(edges[k])) == 0;
+        word(edges[k]) |= bit(edges[k]);
     }
     int found = 0;
     if (distinct) {
         // no branch on the answer, which the processor cannot foresee
         for (int k = 1; k <= edgeCount; ++k) {
             boundary[found + 1] = edges[k];
-            found += int(~edgeRows[edges[k].To][edges[k].From / 64] >> (edges[k].From % 64) & 1);
+            const EdgeRec back = reversed(edges[k]);
+            found += (word(back) & bit(back)) == 0 ? 1 : 0;
         }
     }
     for (int k = 1; k <= edgeCount; ++k)
-        edgeRows[edges[k].From][edges[k].To / 64] = 0;
+        word(edges[k]) = 0;
     if (!distinct) {
         PairSharedEdges(edgeCount);
         for (int k = 1; k <= edgeCount; ++k) {
