@@ -87,21 +87,32 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
     return found;
 }
 
-// The same, sixteen slots at a time. It reads up to sixteen slots past last.
+// The same, sixteen slots at a time, listing first every slot within reach
+// (each group written whole, without a branch on it) and then keeping those
+// that InsideOrOn finds inside. It reads up to sixteen slots past last.
 [[gnu::target("avx512f")]] int FindHoldingReachAvx512(const CircleTable& c, double x, double y, int last, int* out)
 {
     const __m512 px = _mm512_set1_ps(static_cast<float>(x));
     const __m512 py = _mm512_set1_ps(static_cast<float>(y));
+    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     int found = 0;
     for (int s = 0; s <= last; s += 16) {
         const __m512 dx = _mm512_sub_ps(px, _mm512_load_ps(c.xf + s));
         const __m512 dy = _mm512_sub_ps(py, _mm512_load_ps(c.yf + s));
         const __m512 d = _mm512_add_ps(_mm512_mul_ps(dx, dx), _mm512_mul_ps(dy, dy));
-        const unsigned mask = _mm512_cmp_ps_mask(d, _mm512_load_ps(c.reach + s), _CMP_LE_OQ);
-        if (mask != 0)
-            found = KeepHolding(c, x, y, last, s, mask, out, found);
+        const __mmask16 within = _mm512_cmp_ps_mask(d, _mm512_load_ps(c.reach + s), _CMP_LE_OQ);
+        const __m512i slots = _mm512_add_epi32(_mm512_set1_epi32(s), lanes);
+        _mm512_storeu_si512(out + found, _mm512_maskz_compress_epi32(within, slots));
+        found += std::popcount(unsigned{within});
     }
-    return found;
+    int kept = 0;
+    for (int k = 0; k < found; ++k) {
+        const int slot = out[k];
+        out[kept] = slot;
+        // all three tested, without a branch: every slot listed is within the arrays
+        kept += int(slot >= 1) & int(slot <= last) & int(InsideOrOn(x, y, c.x[slot], c.y[slot], c.rsqr[slot]));
+    }
+    return kept;
 }
 #endif
 
