@@ -170,6 +170,47 @@ std::optional<InsertionSteps> StepsOfLastPoint(std::vector<PointRec> points, int
     return steps;
 }
 
+// Beyond this a coordinate's squares and products leave 128 bits.
+constexpr std::int64_t ExactReach = std::int64_t{1} << 29;
+
+bool WithinExactReach(const PointRec& p)
+{
+    return p.X > -ExactReach && p.X < ExactReach && p.Y > -ExactReach && p.Y < ExactReach;
+}
+
+template <typename Number>
+int Sign(Number v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// The sign of twice the signed area of a, b, c.
+template <typename Number>
+int OrientSign(const PointRec& a, const PointRec& b, const PointRec& c)
+{
+    const Number abx = static_cast<Number>(b.X) - a.X;
+    const Number aby = static_cast<Number>(b.Y) - a.Y;
+    const Number acx = static_cast<Number>(c.X) - a.X;
+    const Number acy = static_cast<Number>(c.Y) - a.Y;
+    return Sign(abx * acy - aby * acx);
+}
+
+// The sign of the in-circle determinant of d against a, b, c: that of their
+// orientation when d lies strictly inside their circle, zero on it.
+template <typename Number>
+int InCircleSign(const PointRec& a, const PointRec& b, const PointRec& c, const PointRec& d)
+{
+    const PointRec* corners[3] = {&a, &b, &c};
+    Number x[3], y[3], w[3];
+    for (int k = 0; k < 3; ++k) {
+        x[k] = static_cast<Number>(corners[k]->X) - d.X;
+        y[k] = static_cast<Number>(corners[k]->Y) - d.Y;
+        w[k] = x[k] * x[k] + y[k] * y[k];
+    }
+    return Sign(w[0] * (x[1] * y[2] - x[2] * y[1]) + w[1] * (x[2] * y[0] - x[0] * y[2])
+                + w[2] * (x[0] * y[1] - x[1] * y[0]));
+}
+
 }  // namespace
 
 TriangleFacts DescribeTriangle(const PointRec& a, const PointRec& b, const PointRec& c)
@@ -225,6 +266,72 @@ std::optional<std::array<PointRec, 3>> SuperTriangleOf(const PointRec* points, i
                                                       static_cast<std::int32_t>(corners[k][1])};
     }
     return super;
+}
+
+CircleCheck CheckCircles(int n, int count)
+{
+    CircleCheck check;
+    bool exact = true;
+    for (int i = 1; i <= n; ++i)
+        exact = exact && WithinExactReach(PointTable[i]);
+    const auto orient = [exact](const PointRec& a, const PointRec& b, const PointRec& c) {
+        return exact ? OrientSign<__int128>(a, b, c) : OrientSign<long double>(a, b, c);
+    };
+    const auto inCircle = [exact](const PointRec& a, const PointRec& b, const PointRec& c, const PointRec& d) {
+        return exact ? InCircleSign<__int128>(a, b, c, d) : InCircleSign<long double>(a, b, c, d);
+    };
+
+    // the super-triangle's corners turn one way, and so does every triangle in general position
+    const std::optional<std::array<PointRec, 3>> super = n >= 1 ? SuperTriangleOf(PointTable, n) : std::nullopt;
+    const int turning = super ? orient((*super)[0], (*super)[1], (*super)[2]) : 0;
+
+    std::vector<bool> corner(static_cast<std::size_t>(n) + 1, false);
+    std::vector<bool> inside(static_cast<std::size_t>(n) + 1, false);
+    for (int t = 1; t <= count; ++t) {
+        const TriRec& tri = TriangleTable[t];
+        const PointRec& a = PointTable[tri.V1];
+        const PointRec& b = PointTable[tri.V2];
+        const PointRec& c = PointTable[tri.V3];
+        check.circles.push_back(DescribeTriangle(a, b, c));
+        for (const std::int32_t v : {tri.V1, tri.V2, tri.V3}) {
+            if (v >= 1 && v <= n)
+                corner[static_cast<std::size_t>(v)] = true;
+        }
+        const int sense = orient(a, b, c);
+        if (sense == 0) {
+            check.flat.push_back(t);
+            continue;
+        }
+        if (sense != turning)
+            check.turnedOther.push_back(t);
+        int onCircle = 3;
+        for (int i = 1; i <= n; ++i) {
+            const PointRec& p = PointTable[i];
+            if (i == tri.V1 || i == tri.V2 || i == tri.V3 || p == a || p == b || p == c)
+                continue;
+            const int side = inCircle(a, b, c, p) * sense;
+            if (side > 0)
+                inside[static_cast<std::size_t>(i)] = true;
+            else if (side == 0)
+                ++onCircle;
+        }
+        check.mostOnOneCircle = std::max(check.mostOnOneCircle, onCircle);
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (inside[static_cast<std::size_t>(i)])
+            check.insideACircle.push_back(i);
+        if (!corner[static_cast<std::size_t>(i)])
+            check.inNoTriangle.push_back(i);
+    }
+    check.allOnOneLine = true;
+    for (int i = 3; i <= n && check.allOnOneLine; ++i) {
+        // against the first point and the first one elsewhere
+        int other = 2;
+        while (other < i && PointTable[other] == PointTable[1])
+            ++other;
+        check.allOnOneLine = other >= i || orient(PointTable[1], PointTable[other], PointTable[i]) == 0;
+    }
+    return check;
 }
 
 std::optional<InsertionSteps> ReplayLastInsertion(int n)

@@ -20,6 +20,7 @@
 #include "pointentry.h"
 #include "showmessage.h"
 #include "twips.h"
+#include "viewoverlays.h"
 
 namespace {
 
@@ -47,13 +48,9 @@ QString DrawingAreaAction()
 QString DrawingAreaKeys()
 {
     return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
-                     "there; Page Down and Page Up step through the triangles; Escape ends that.");
-}
-
-// A point of the drawing in whole pixels from the white area's top-left corner.
-QPoint PixelOf(const Module1::PointRec& p)
-{
-    return {Platform::TwipsToPixels(p.X), Platform::TwipsToPixels(p.Y)};
+                     "there; Page Down and Page Up step through the triangles; I replays the last insertion, "
+                     "Page Down and Page Up stepping through it; P marks every point; E shows every circle and "
+                     "flags what breaks the empty-circle rule; Escape ends these.");
 }
 
 QString Spoken(QPoint pixel)
@@ -117,6 +114,7 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::keyPositionMoved, this, &Form1::Picture1_KeyMove);
     connect(picture1, &Picture1::triangleStep, this, &Form1::Picture1_TriangleStep);
     connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
+    connect(picture1, &Picture1::viewKey, this, &Form1::Picture1_ViewKey);
     announcer = new Platform::Announcer(client);
 
     Platform::FitCaptions({
@@ -180,6 +178,8 @@ void Form1::DescribeDrawingArea()
     if (drawing.NextPoint > 1)
         description += tr("%1, %2. ").arg(CountCaption("Points", drawing.NextPoint - 1),
                                           CountCaption("Triangles", drawing.TriangleCount));
+    if (view != TeachingView::None)
+        description += viewWords + QLatin1Char(' ');
     description += tr("Position %1. ").arg(Spoken(picture1->keyPosition())) + DrawingAreaKeys();
     picture1->setAccessibleDescription(description);
 }
@@ -192,6 +192,11 @@ void Form1::Picture1_KeyMove(QPoint position)
 
 void Form1::Picture1_TriangleStep(int step)
 {
+    if (view == TeachingView::Replay) {
+        const int next = std::clamp(viewStep + step, 1, ViewOverlays::ReplaySteps);
+        ShowView(view, next);
+        return;
+    }
     const int count = drawing.TriangleCount;
     if (count == 0) {
         announcer->Say(tr("No triangles yet"));
@@ -213,14 +218,67 @@ void Form1::Picture1_TriangleStep(int step)
     announcer->Say(tr("Triangle %1 of %2: %3; %4; %5")
                        .arg(explored)
                        .arg(count)
-                       .arg(Spoken(PixelOf(facts.corners[0])), Spoken(PixelOf(facts.corners[1])),
-                            Spoken(PixelOf(facts.corners[2]))));
+                       .arg(ViewOverlays::SpokenPixel(facts.corners[0]), ViewOverlays::SpokenPixel(facts.corners[1]),
+                            ViewOverlays::SpokenPixel(facts.corners[2])));
 }
 
 void Form1::EndExploring()
 {
     if (std::exchange(explored, 0) != 0)
         picture1->SetHighlight(std::nullopt);
+    if (std::exchange(view, TeachingView::None) != TeachingView::None) {
+        picture1->SetOverlay(std::nullopt);
+        DescribeDrawingArea();
+    }
+}
+
+void Form1::Picture1_ViewKey(TeachingView key)
+{
+    // a view's key again ends it
+    const bool again = key == view;
+    EndExploring();
+    if (!again)
+        ShowView(key, 1);
+}
+
+void Form1::ShowView(TeachingView shown, int step)
+{
+    const int n = drawing.NextPoint - 1;
+    std::optional<ViewOverlays::Shown> facts;
+    QString name;
+    switch (shown) {
+    case TeachingView::Replay:
+        name = tr("Replay of the last insertion, step %1 of %2.").arg(step).arg(ViewOverlays::ReplaySteps);
+        // the first two points are only marked: the third press is the first that inserts
+        if (n < 3) {
+            announcer->Say(tr("No insertion to replay: the drawing triangulates from the third point on."));
+            return;
+        }
+        if (const std::optional<Module1::InsertionSteps> steps = Module1::ReplayLastInsertion(n))
+            facts = ViewOverlays::ReplayStep(*steps, step);
+        break;
+    case TeachingView::Points:
+        name = tr("Points marked.");
+        facts = ViewOverlays::PointMarks(n);
+        break;
+    case TeachingView::Circles:
+        name = tr("Every circle.");
+        facts = ViewOverlays::CircleFlags(Module1::CheckCircles(n, drawing.TriangleCount), n);
+        break;
+    case TeachingView::None:
+    case TeachingView::Preview:
+    case TeachingView::SuperTriangle:
+        return;
+    }
+    if (!facts)
+        return;
+    view = shown;
+    viewStep = step;
+    viewWords = name + QLatin1Char(' ') + facts->words;
+    picture1->SetOverlay(facts->overlay);
+    DescribeDrawingArea();
+    // the view's name when it opens, then each step's facts alone
+    announcer->Say(step == 1 && shown == TeachingView::Replay ? viewWords : facts->words);
 }
 
 void Form1::ShowRefusal(const PressResult& result)

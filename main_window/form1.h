@@ -2,10 +2,12 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QString>
 #include <cstdint>
 #include <string>
 
 #include "pointentry.h"
+#include "teachingview.h"
 #include "twips.h"
 
 class QAction;
@@ -52,8 +54,12 @@ private:
     void Picture1_KeyMove(QPoint position);
     // Page Down and Page Up: outlines and reads out the next or previous triangle
     void Picture1_TriangleStep(int step);
-    // back to the drawing alone; TriangleTable is only read while exploring
+    // back to the drawing alone, from exploring or a teaching view; TriangleTable is only read meanwhile
     void EndExploring();
+    // I, C, S, P, E: that view, or the drawing alone when it is shown already
+    void Picture1_ViewKey(TeachingView key);
+    // shows a view's step and says its facts
+    void ShowView(TeachingView shown, int step);
     void mnuexit_Click();
     void mnuabout_Click();
 
@@ -74,4 +80,8 @@ private:
     bool engineMessageShown = false;
     // the TriangleTable slot outlined while exploring, 0 when not exploring
     int explored = 0;
+    // the teaching view shown, its step, and its name and words for Where Am I
+    TeachingView view = TeachingView::None;
+    int viewStep = 0;
+    QString viewWords;
 };

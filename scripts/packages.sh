@@ -11,7 +11,7 @@ test_packages=(
     g++-mingw-w64-x86-64-posix googletest wine64
     desktop-file-utils
     appstream
-    xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
+    xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     orca speech-dispatcher
 )
 # what scripts/package.sh adds to make the Debian package: dpkg-shlibdeps, and

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "methodfacts.h"
+#include "exact_predicates.h"
 #include "module1.h"
 #include "point_sets.h"
 #include "reference_method.h"
@@ -237,5 +238,105 @@ TEST(SuperTriangleOf, isTheOneTheRunPlaces)
     ASSERT_TRUE(super);
     EXPECT_EQ(*super, (std::array<PointRec, 3>{PointRec{-75, 75}, PointRec{225, 525}, PointRec{525, 75}}));
 }
+
+struct CircleCase {
+    const char* name;
+    Points points;
+    std::size_t turnedOther;
+    int mostOnOneCircle;
+    bool allOnOneLine;
+};
+
+void PrintTo(const CircleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+int SignOf(__int128 v)
+{
+    return (v > 0) - (v < 0);
+}
+
+class Circles : public ::testing::TestWithParam<CircleCase> {};
+
+// Every flag against a brute-force exact check of each point and triangle.
+TEST_P(Circles, flagsAreThoseOfAnExactCheck)
+{
+    const CircleCase& c = GetParam();
+    const int n = static_cast<int>(c.points.size());
+    EngineTest::LoadPoints(c.points);
+    const int count = Module1::Triangulate(static_cast<std::int16_t>(n));
+    ASSERT_GE(count, 0);
+    const Tables tables;
+    const Module1::CircleCheck check = Module1::CheckCircles(n, count);
+    EXPECT_EQ(Tables{}, tables) << "the check wrote a table";
+
+    const auto& P = Module1::PointTable;
+    const PointRec* super = P + n + 1;
+    const int turning = SignOf(EngineTest::Orient(super[0].X, super[0].Y, super[1].X, super[1].Y, super[2].X, super[2].Y));
+    std::vector<int> inside, inNoTriangle, turnedOther, flat;
+    std::vector<bool> corner(static_cast<std::size_t>(n) + 1, false), in(static_cast<std::size_t>(n) + 1, false);
+    for (int t = 1; t <= count; ++t) {
+        const TriRec& tri = Module1::TriangleTable[t];
+        const PointRec &a = P[tri.V1], &b = P[tri.V2], &d = P[tri.V3];
+        corner[static_cast<std::size_t>(tri.V1)] = corner[static_cast<std::size_t>(tri.V2)] =
+            corner[static_cast<std::size_t>(tri.V3)] = true;
+        const int sense = SignOf(EngineTest::Orient(a.X, a.Y, b.X, b.Y, d.X, d.Y));
+        if (sense == 0)
+            flat.push_back(t);
+        else if (sense != turning)
+            turnedOther.push_back(t);
+        for (int i = 1; i <= n && sense != 0; ++i) {
+            const PointRec& p = P[i];
+            if (p == a || p == b || p == d)
+                continue;
+            if (SignOf(EngineTest::InCircle(a.X, a.Y, b.X, b.Y, d.X, d.Y, p.X, p.Y)) * sense > 0)
+                in[static_cast<std::size_t>(i)] = true;
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (in[static_cast<std::size_t>(i)])
+            inside.push_back(i);
+        if (!corner[static_cast<std::size_t>(i)])
+            inNoTriangle.push_back(i);
+    }
+    EXPECT_EQ(check.insideACircle, inside);
+    EXPECT_EQ(check.inNoTriangle, inNoTriangle);
+    EXPECT_EQ(check.turnedOther, turnedOther);
+    EXPECT_EQ(check.flat, flat);
+    EXPECT_EQ(check.turnedOther.size(), c.turnedOther);
+    EXPECT_EQ(check.mostOnOneCircle, c.mostOnOneCircle);
+    EXPECT_EQ(check.allOnOneLine, c.allOnOneLine);
+    ASSERT_EQ(check.circles.size(), static_cast<std::size_t>(count));
+    for (int t = 1; t <= count; ++t)
+        EXPECT_EQ(check.circles[static_cast<std::size_t>(t - 1)].corners[0], P[Module1::TriangleTable[t].V1]);
+}
+
+Points WithRepeats(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    Points points = EngineTest::RandomPoints(rng, 30, 0, 6735, 0, 4935);
+    EngineTest::MixInDuplicates(rng, points, 4);
+    return points;
+}
+
+Points Random(unsigned seed, int n)
+{
+    std::mt19937 rng(seed);
+    return EngineTest::RandomPoints(rng, n, 0, 6735, 0, 4935);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, Circles,
+    ::testing::Values(
+        CircleCase{"random", Random(31, 80), 0, 3, false},
+        // one triangle turns the other way and overlaps others
+        CircleCase{"sixOnOneCircle", EngineTest::SixCocircular(), 1, 6, false},
+        CircleCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, 0, true},
+        // a point entered again makes triangles of the other turning sense here
+        CircleCase{"repeatedPoints", WithRepeats(32), 2, 3, false},
+        // a lattice puts four points on many circles, which rounding decides
+        CircleCase{"lattice", EngineTest::Lattice(7, 6, 300, 100, 100), 0, 4, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
