@@ -380,7 +380,7 @@ int WorkingTable::CopyWithoutSuperTriangle(TriRec* out)
         std::uint64_t bits = 0;
         for (int k = 0; k < 8; ++k) {
             std::uint64_t eight;
-            std::memcpy(&eight, usesSuper + w * 64 + k * 8, sizeof eight);
+            std::memcpy(&eight, &usesSuper[w * 64 + k * 8], sizeof eight);
             // the multiplication moves byte b's 0 or 1 to bit 56 + b, each alone in its place
             bits |= (eight * 0x0102040810204080u) >> 56 << (8 * k);
         }
