@@ -65,14 +65,16 @@ all() {
     ctest --test-dir build/ci --output-on-failure -j "$jobs"
 }
 
-# How a phase counts: the tests of its ctest summary; one failure more when it
-# failed without a failing test to show for it (its build broke, or it stopped
-# before its tests ran); and the fuzz run, which has no ctest, as one test.
+# How a phase counts: the tests of its ctest summary, those ctest lists as
+# skipped (a test that cannot run here, saying why) apart; one failure more when
+# it failed without a failing test to show for it (its build broke, or it
+# stopped before its tests ran); and the fuzz run, which has no ctest, as one test.
 passed=0
 failed=0
+skipped=0
 summaries=()
 phase() {
-    local name=$1 title=$2 log=$logs/$1.log rc p=0 f=0 summary
+    local name=$1 title=$2 log=$logs/$1.log rc p=0 f=0 s=0 summary
     echo "== $title"
     set +e
     ( set -e; "$name" ) 2>&1 | tee "$log"
@@ -81,7 +83,8 @@ phase() {
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
     if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
         f=${BASH_REMATCH[1]}
-        p=$(( BASH_REMATCH[2] - f ))
+        s=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log" || true)
+        p=$(( BASH_REMATCH[2] - f - s ))
     elif ((rc == 0)); then
         p=1
     fi
@@ -90,7 +93,9 @@ phase() {
     fi
     passed=$(( passed + p ))
     failed=$(( failed + f ))
-    summaries+=("$(printf '%-12s %d passed, %d failed%s' "$name:" "$p" "$f" "$( ((rc == 0)) || echo " (exit $rc; log in $log)")")")
+    skipped=$(( skipped + s ))
+    summaries+=("$(printf '%-12s %d passed, %d failed%s%s' "$name:" "$p" "$f" "$( ((s == 0)) || echo ", $s skipped")" \
+        "$( ((rc == 0)) || echo " (exit $rc; log in $log)")")")
 }
 
 phase windows "the Windows registry and launcher under Wine, and the Qt-dependent sources compiled for Windows"
@@ -100,5 +105,5 @@ phase all "all tests"
 
 echo "== summary"
 printf '%s\n' "${summaries[@]}"
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed$( ((skipped == 0)) || echo ", $skipped skipped")"
 ((failed == 0))
