@@ -49,8 +49,9 @@ QString DrawingAreaKeys()
 {
     return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
                      "there; Page Down and Page Up step through the triangles; I replays the last insertion, "
-                     "Page Down and Page Up stepping through it; P marks every point; E shows every circle and "
-                     "flags what breaks the empty-circle rule; Escape ends these.");
+                     "Page Down and Page Up stepping through it; S shows the super-triangle and the "
+                     "gaps it leaves; P marks every point; E shows every circle and flags what breaks the "
+                     "empty-circle rule; Escape ends these.");
 }
 
 QString Spoken(QPoint pixel)
@@ -265,9 +266,17 @@ void Form1::ShowView(TeachingView shown, int step)
         name = tr("Every circle.");
         facts = ViewOverlays::CircleFlags(Module1::CheckCircles(n, drawing.TriangleCount), n);
         break;
+    case TeachingView::SuperTriangle:
+        name = tr("The super-triangle.");
+        if (n < 3) {
+            announcer->Say(tr("No super-triangle yet: the drawing triangulates from the third point on."));
+            return;
+        }
+        if (const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n))
+            facts = ViewOverlays::SuperTriangleCutOff(*cut, QSizeF(Layout::Picture1.width, Layout::Picture1.height));
+        break;
     case TeachingView::None:
     case TeachingView::Preview:
-    case TeachingView::SuperTriangle:
         return;
     }
     if (!facts)

@@ -223,8 +223,11 @@ void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
 {
     const QPoint at = keyPosition();
     painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-    painter.drawLine(at.x() - CrossArm, at.y(), at.x() + CrossArm, at.y());
-    painter.drawLine(at.x(), at.y() - CrossArm, at.x(), at.y() + CrossArm);
+    // a view shrunk to fit has no place for the position at its own scale
+    if (!overlay || !overlay->fit) {
+        painter.drawLine(at.x() - CrossArm, at.y(), at.x() + CrossArm, at.y());
+        painter.drawLine(at.x(), at.y() - CrossArm, at.x(), at.y() + CrossArm);
+    }
     if (!hasFocus())
         return;
     // a frame two pixels wide along the white area's edge

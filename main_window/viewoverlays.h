@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 #include "methodfacts.h"
@@ -34,5 +35,9 @@ Shown PointMarks(int n);
 // Every circle of the drawing's triangles, with the points and triangles the
 // check flags.
 Shown CircleFlags(const Module1::CircleCheck& check, int n);
+
+// The super-triangle of the run, zoomed out to fit with the white area of the
+// given size in twips, its triangles light and the gaps they leave along the hull shaded.
+Shown SuperTriangleCutOff(const Module1::SuperTriangleCut& cut, QSizeF white);
 
 }  // namespace ViewOverlays
