@@ -256,8 +256,19 @@ void Picture1::ShowKeyboard(bool shown)
 
 void Picture1::PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside)
 {
+    const QPointF at = PressTwips(inside);
+    emit pointerDown(button, modifiers, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+QPointF Picture1::PressTwips(QPointF inside)
+{
     const double twips = Platform::TwipsPerPixel();
-    emit pointerDown(button, modifiers, static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips));
+    return {static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips)};
+}
+
+QPointF Picture1::keyPressTwips() const
+{
+    return PressTwips(QPointF(keyPosition()));
 }
 
 void Picture1::keyPressEvent(QKeyEvent* event)

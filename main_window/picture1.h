@@ -72,6 +72,8 @@ public:
 
     // The keyboard position in whole pixels from the white area's top-left corner.
     QPoint keyPosition() const;
+    // Where Space or Return presses, in twips as pointerDown gives them.
+    QPointF keyPressTwips() const;
 
 signals:
     // A mouse button went down inside the border, or Space or Return was
@@ -107,6 +109,8 @@ private:
     void RequestRepaint();
     // a press at a point of the white area, in pixels from its top-left corner
     void PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside);
+    // a point of the white area in pixels as a press there gives it, in twips
+    static QPointF PressTwips(QPointF inside);
     void ShowKeyboard(bool shown);
     void PaintKeyboard(QPainter& painter, const QRect& inside);
     void PaintDrawing(QPainter& painter, double pixels);

@@ -121,6 +121,19 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int step)
     return shown;
 }
 
+Shown Preview(const Module1::InsertionSteps& dryRun)
+{
+    Shown shown = ReplayStep(dryRun, 2);
+    shown.overlay.hidesDrawing = false;
+    shown.overlay.plain.clear();
+    const int circles = static_cast<int>(dryRun.conflicting.size());
+    shown.words = circles == 1 ? tr("1 circle contains the position.")
+                               : tr("%1 circles contain the position.").arg(circles);
+    if (dryRun.superTriangleMoved)
+        shown.words += QLatin1Char(' ') + tr("A point here widens the points' box, so the super-triangle moves.");
+    return shown;
+}
+
 Shown PointMarks(int n)
 {
     Shown shown;

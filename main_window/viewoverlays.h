@@ -29,6 +29,10 @@ inline constexpr int ReplaySteps = 5;
 // Step 1..ReplaySteps of the insertion.
 Shown ReplayStep(const Module1::InsertionSteps& steps, int step);
 
+// The insertion a press at the position would make: the triangles whose
+// circles contain it, with their circles, over the drawing.
+Shown Preview(const Module1::InsertionSteps& dryRun);
+
 // Every point of PointTable's 1..n marked.
 Shown PointMarks(int n);
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -81,7 +82,7 @@ using KeyMoves = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
 // what the drawing area's description says of its keys
 const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
                                     "a point there; Page Down and Page Up step through the triangles; I replays the last insertion, Page Down "
-                                    "and Page Up stepping through it; S shows the super-triangle and the gaps it leaves; P marks every "
+                                    "and Page Up stepping through it; C previews a point at the position; S shows the super-triangle and the gaps it leaves; P marks every "
                                     "point; E shows every circle and flags what breaks the empty-circle rule; Escape ends these.");
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
@@ -133,6 +134,7 @@ private slots:
     void circlesViewFlagsWhatBreaksTheRule();
     void pointsOnOneLineShowWhenMarked();
     void superTriangleViewShowsWhyAHullTriangleIsMissing();
+    void previewIsTheInsertionSpaceThenMakes();
     void keysWorkWhileAboutIsOpen();
     void readerMeetsTheControlsInVisualOrder();
 
@@ -829,7 +831,7 @@ void Form1Test::viewsEndOnANewPointAndOnAMousePress()
     const QImage mouseOnly = surfaceImage();
     key(Qt::Key_Up);
     const QImage plain = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
         key(view);
         QVERIFY(surfaceImage() != plain);
         // the key again ends it
@@ -844,7 +846,7 @@ void Form1Test::viewsEndOnANewPointAndOnAMousePress()
         QCOMPARE(surfaceImage(), plain);
     }
     // and so does a new point: Escape afterwards changes nothing more
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
         key(view);
         key(Qt::Key_Space);
         const QImage added = surfaceImage();
@@ -863,7 +865,7 @@ void Form1Test::everyViewLeavesTheTablesAndEscapeThePixels()
     const auto trianglesBefore = std::to_array(Module1::TriangleTable);
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage before = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
         key(view);
         QVERIFY(surfaceImage() != before);
         key(Qt::Key_PageDown, {}, 2);
@@ -958,6 +960,44 @@ void Form1Test::superTriangleViewShowsWhyAHullTriangleIsMissing()
     QVERIFY(grey > 0);
     key(Qt::Key_S);
     QCOMPARE(surfaceImage(), plain);
+}
+
+void Form1Test::previewIsTheInsertionSpaceThenMakes()
+{
+    AccessibilityEvents heard;
+    click(1500, 1500);
+    key(Qt::Key_C);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(),
+             QStringLiteral("No preview: the drawing triangulates from the third point on."));
+    for (const auto& [x, y] : {std::pair{4500, 1500}, {3000, 4500}, {1200, 3900}, {5700, 3600}})
+        click(x, y);
+    key(Qt::Key_Up);
+    const QImage plain = surfaceImage();
+    key(Qt::Key_C);
+    QVERIFY(surfaceImage() != plain);
+    // the preview follows the position: from the centre (222, 161) to the right, past the
+    // points' box at 380 pixels, where the super-triangle moves
+    const QRegularExpression circles(QStringLiteral("^(\\d+), (\\d+): (\\d+) circles? contains? the position\\.( A point here "
+                                                    "widens the points' box, so the super-triangle moves\\.)?$"));
+    QString last;
+    for (int move = 0; move < 20; ++move) {
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        last = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+        const QRegularExpressionMatch m = circles.match(last);
+        QVERIFY2(m.hasMatch(), qPrintable(last));
+        QCOMPARE(m.captured(1).toInt(), std::min(222 + 10 * (move + 1), 444));
+        QCOMPARE(!m.captured(4).isEmpty(), 222 + 10 * (move + 1) > 380);
+    }
+    key(Qt::Key_Left, Qt::ShiftModifier, 3);
+    const QRegularExpressionMatch preview = circles.match(heard.Announced(announcer(), QAccessible::ObjectShow).last());
+    QVERIFY(preview.hasMatch());
+
+    key(Qt::Key_Space);
+    QCOMPARE(points(), QStringLiteral("Points: 6"));
+    key(Qt::Key_I);
+    key(Qt::Key_PageDown);
+    const QString replayed = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+    QVERIFY2(replayed.startsWith(QStringLiteral("The circles of %1 of ").arg(preview.captured(3))), qPrintable(replayed));
 }
 
 void Form1Test::keysWorkWhileAboutIsOpen()
