@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QLineF>
 #include <QPoint>
 #include <QPointF>
@@ -10,11 +11,13 @@
 #include <vector>
 
 #include "drawingsurface.h"
+#include "lineset.h"
 #include "teachingview.h"
 
 // The white drawing surface inside a sunken border. It keeps every circle and
-// line drawn since the last Clear and repaints from them, so nothing is lost
-// when the window is covered; positions are in twips from the top-left corner
+// line drawn since the last Clear, and their picture as an image that a repaint
+// copies, so nothing is lost when the window is covered and nothing is drawn
+// again that did not change; positions are in twips from the top-left corner
 // inside the border. From the keyboard it keeps a position of its own, where
 // Space and Return press as the mouse would.
 class Picture1 : public QFrame, public Platform::DrawingSurface {
@@ -92,6 +95,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -100,9 +104,7 @@ protected:
 private:
     struct CircleShape {
         float x, y, radius;
-    };
-    struct LineShape {
-        float x1, y1, x2, y2;
+        bool operator==(const CircleShape&) const = default;
     };
 
     // asks for a repaint unless one is asked for already
@@ -111,6 +113,12 @@ private:
     void PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside);
     // a point of the white area in pixels as a press there gives it, in twips
     static QPointF PressTwips(QPointF inside);
+    // brings the picture up to the shapes, for a device of the given pixel ratio
+    void UpdatePicture(qreal ratio);
+    // keeps the border's pixels for a device of the given pixel ratio
+    void KeepBorder(qreal ratio);
+    // the picture's and the border's pixels within the exposed part of the widget
+    void CopyPicture(QPainter& painter, const QRect& exposed);
     void ShowKeyboard(bool shown);
     void PaintKeyboard(QPainter& painter, const QRect& inside);
     void PaintDrawing(QPainter& painter, double pixels);
@@ -119,6 +127,22 @@ private:
     std::vector<CircleShape> circles;
     std::vector<LineShape> lines;
     bool repaintRequested = false;
+
+    // The shapes as the picture shows them: an image of the widget's pixels, of
+    // which the white area is kept, and the distinct lines and the circles drawn
+    // in it at a scale of twips to pixels. Nothing is kept while nothing is drawn.
+    QImage picture;
+    // the border's strips, each with its place on the widget in logical pixels
+    struct BorderPart {
+        QRect at;
+        QImage pixels;
+    };
+    std::vector<BorderPart> border;
+    double picturePixels = 0;
+    std::vector<CircleShape> pictureCircles;
+    LineSet pictureLines;
+    // a shape was drawn or cleared since the picture was brought up to date
+    bool shapesChanged = false;
 
     std::optional<Highlight> highlight;
     std::optional<Overlay> overlay;
