@@ -12,6 +12,9 @@ one_of_three_fails() { echo "67% tests passed, 1 tests failed out of 3"; return 
 build_breaks() { echo "ninja: build stopped: subcommand failed."; return 1; }
 no_ctest() { echo "Done 40000 runs in 9 second(s)"; }
 stops_after_tests() { echo "100% tests passed, 0 tests failed out of 3"; return 1; }
+# ctest counts a skipped test among those passed, and names it after the summary
+one_skipped() { printf '%s\n' "100% tests passed, 0 tests failed out of 3" "" \
+    "The following tests did not run:" $'\t  2 - screen_reader_speaks_every_change (Skipped)'; }
 # a failing command inside a phase ends it there, as under set -e
 fails_midway() { false; echo "100% tests passed, 0 tests failed out of 3"; }
 
@@ -23,6 +26,7 @@ cases=(
     "stops_after_tests|3 passed, 1 failed|1"
     "fails_midway|0 passed, 1 failed|1"
     "no_ctest build_breaks no_ctest|2 passed, 1 failed|1"
+    "one_skipped three_pass|5 passed, 0 failed, 1 skipped|0"
 )
 
 failures=0
