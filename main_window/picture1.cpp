@@ -371,8 +371,11 @@ void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
 {
     const QPoint at = keyPosition();
     painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-    painter.drawLine(at.x() - CrossArm, at.y(), at.x() + CrossArm, at.y());
-    painter.drawLine(at.x(), at.y() - CrossArm, at.x(), at.y() + CrossArm);
+    // a view shrunk to fit has no place for the position at its own scale
+    if (!overlay || !overlay->fit) {
+        painter.drawLine(at.x() - CrossArm, at.y(), at.x() + CrossArm, at.y());
+        painter.drawLine(at.x(), at.y() - CrossArm, at.x(), at.y() + CrossArm);
+    }
     if (!hasFocus())
         return;
     // a frame two pixels wide along the white area's edge
@@ -401,8 +404,19 @@ void Picture1::ShowKeyboard(bool shown)
 
 void Picture1::PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside)
 {
+    const QPointF at = PressTwips(inside);
+    emit pointerDown(button, modifiers, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+QPointF Picture1::PressTwips(QPointF inside)
+{
     const double twips = Platform::TwipsPerPixel();
-    emit pointerDown(button, modifiers, static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips));
+    return {static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips)};
+}
+
+QPointF Picture1::keyPressTwips() const
+{
+    return PressTwips(QPointF(keyPosition()));
 }
 
 void Picture1::keyPressEvent(QKeyEvent* event)

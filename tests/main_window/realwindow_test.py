@@ -61,8 +61,9 @@ def test(session, program):
                             "Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
                             "a point there; Page Down and Page Up step through the triangles; "
                             "I replays the last insertion, Page Down and Page Up stepping through it; "
-                            "P marks every point; E shows every circle and flags what breaks the "
-                            "empty-circle rule; Escape ends these.")])
+                            "C previews a point at the position; S shows the super-triangle and the gaps it leaves; P marks every point; "
+                            "E shows every circle and flags what breaks the empty-circle rule; "
+                            "Escape ends these.")])
     check("main title bar", h.title_bar(main_window), "Triangulate")
 
     h.key("alt+a")
