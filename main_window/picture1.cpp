@@ -8,9 +8,11 @@
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "accessiblerole.h"
+#include "contrast.h"
 #include "drawingarea.h"
 #include "twips.h"
 
@@ -27,9 +29,19 @@ size_t qHash(const LineKey& key, size_t seed = 0)
     return qHashMulti(seed, key.x1, key.y1, key.x2, key.y2);
 }
 
-// half the length of an arm of the keyboard cross, in pixels
-constexpr int CrossArm = 4;
 constexpr int ShiftStep = 10;
+
+// The keyboard cross's four arms, two pixels thick, around an open centre
+// that leaves the dot of a point at the position in view: the arms run from
+// three to nine pixels from the position, which lies on the corner between
+// four pixels, as a point drawn there does.
+std::array<QRect, 4> CrossArms(QPoint at)
+{
+    constexpr int Gap = 3;
+    constexpr int Arm = 6;
+    return {QRect(at.x() + Gap, at.y() - 1, Arm, 2), QRect(at.x() - Gap - Arm, at.y() - 1, Arm, 2),
+            QRect(at.x() - 1, at.y() + Gap, 2, Arm), QRect(at.x() - 1, at.y() - Gap - Arm, 2, Arm)};
+}
 
 // The nearest pixel of a white area of the given size.
 QPoint OnWhite(QPoint p, QSize white)
@@ -95,8 +107,7 @@ void Picture1::paintEvent(QPaintEvent* event)
     painter.setBrush(Qt::NoBrush);
 
     const double pixels = 1.0 / Platform::TwipsPerPixel();
-    for (const CircleShape& c : circles)
-        painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
+    PaintCircles(painter);
     // a line drawn again, or the other way round, sets no further pixel: each once, all in one call
     QSet<LineKey> seen;
     seen.reserve(static_cast<qsizetype>(lines.size()));
@@ -111,7 +122,7 @@ void Picture1::paintEvent(QPaintEvent* event)
     }
     painter.drawLines(distinct.data(), static_cast<int>(distinct.size()));
 
-    const QColor marked = palette().color(QPalette::Highlight);
+    const QColor marked = markColour();
     if (highlight) {
         const auto at = [pixels](QPointF twips) { return twips * pixels; };
         painter.setPen(QPen(marked, 2));
@@ -121,8 +132,19 @@ void Picture1::paintEvent(QPaintEvent* event)
         if (highlight->radius > 0)
             painter.drawEllipse(at(highlight->centre), highlight->radius * pixels, highlight->radius * pixels);
     }
-    if (keyboard)
+    if (keyboard) {
         PaintKeyboard(painter, inside);
+        // a point's dot stays in view wherever the cross lies
+        painter.setPen(QPen(Qt::black, 1));
+        PaintCircles(painter);
+    }
+}
+
+void Picture1::PaintCircles(QPainter& painter) const
+{
+    const double pixels = 1.0 / Platform::TwipsPerPixel();
+    for (const CircleShape& c : circles)
+        painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
 }
 
 QPoint Picture1::keyPosition() const
@@ -132,16 +154,25 @@ QPoint Picture1::keyPosition() const
     return OnWhite(position.value_or(QPoint(white.width() / 2, white.height() / 2)), white);
 }
 
+QColor Picture1::markColour() const
+{
+    return Platform::MarkColour(palette().color(QPalette::Highlight));
+}
+
 void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
 {
-    const QPoint at = keyPosition();
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-    painter.drawLine(at.x() - CrossArm, at.y(), at.x() + CrossArm, at.y());
-    painter.drawLine(at.x(), at.y() - CrossArm, at.x(), at.y() + CrossArm);
+    const QColor marked = markColour();
+    const std::array<QRect, 4> arms = CrossArms(keyPosition());
+    // a white edge keeps the arms apart from the black lines they cross
+    for (const QRect& arm : arms)
+        painter.fillRect(arm.adjusted(-1, -1, 1, 1), Qt::white);
+    for (const QRect& arm : arms)
+        painter.fillRect(arm, marked);
     if (!hasFocus())
         return;
     // a frame two pixels wide along the white area's edge
     const QRect edge(QPoint(0, 0), inside.size());
+    painter.setPen(QPen(marked, 1));
     painter.drawRect(edge.adjusted(0, 0, -1, -1));
     painter.drawRect(edge.adjusted(1, 1, -2, -2));
 }

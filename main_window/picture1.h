@@ -33,13 +33,16 @@ public:
         QPointF centre;
         double radius = 0;
     };
-    // Outlines a triangle in the highlight colour, or shows the drawing alone again.
+    // Outlines a triangle in the mark colour, or shows the drawing alone again.
     void SetHighlight(const std::optional<Highlight>& shown);
 
     // The keyboard position in whole pixels from the white area's top-left corner.
     QPoint keyPosition() const;
     // Whether the keyboard cross and focus frame are shown.
     bool keyboardInUse() const { return keyboard; }
+    // The colour of the cross, the focus frame and the outlined triangle: the
+    // palette's highlight, or a darker shade of it that stands out 3:1 on white.
+    QColor markColour() const;
 
 signals:
     // A mouse button went down inside the border, or Space or Return was
@@ -73,6 +76,8 @@ private:
     // a press at a point of the white area, in pixels from its top-left corner
     void PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside);
     void ShowKeyboard(bool shown);
+    // the circles drawn, with the painter's pen
+    void PaintCircles(QPainter& painter) const;
     void PaintKeyboard(QPainter& painter, const QRect& inside);
 
     std::vector<CircleShape> circles;

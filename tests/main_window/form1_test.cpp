@@ -658,10 +658,11 @@ void Form1Test::crossAndFrameOnlyWhileTheKeyboardIsInUse()
 
     key(Qt::Key_Right);
     const QImage withKeyboard = surfaceImage();
-    // the cross at (223, 162) and the frame along the white area's edge
+    // the cross's arms around (223, 162) and the frame along the white area's edge
     const QColor marked = picture->palette().color(QPalette::Highlight);
-    QCOMPARE(withKeyboard.pixelColor(223, 162), marked);
-    QCOMPARE(withKeyboard.pixelColor(219, 162), marked);
+    QCOMPARE(withKeyboard.pixelColor(228, 162), marked);
+    QCOMPARE(withKeyboard.pixelColor(217, 161), marked);
+    QCOMPARE(withKeyboard.pixelColor(223, 167), marked);
     for (const QPoint& edge : {QPoint(0, 0), QPoint(1, 100), QPoint(444, 200), QPoint(300, 323)})
         QCOMPARE(withKeyboard.pixelColor(edge), marked);
 
