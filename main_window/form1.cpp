@@ -43,15 +43,11 @@ private:
 constexpr int ClientWidth = 7035;
 constexpr int ClientHeight = 5685;
 
-QString DrawingAreaAction()
-{
-    return Form1::tr("Click to add a point");
-}
-
 QString DrawingAreaKeys()
 {
     return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
-                     "there; Page Down and Page Up step through the triangles; Escape ends that.");
+                     "there; Page Down and Page Up outline the next or previous triangle; Escape ends that; "
+                     "F1 says these keys.");
 }
 
 // A point of the drawing in whole pixels from the white area's top-left corner.
@@ -63,6 +59,43 @@ QPoint PixelOf(const Module1::PointRec& p)
 QString Spoken(QPoint pixel)
 {
     return QStringLiteral("%1, %2").arg(pixel.x()).arg(pixel.y());
+}
+
+// The keyboard position as heard, the edge or corner it has reached first.
+QString SpokenPosition(QPoint at, QSize white)
+{
+    const bool left = at.x() == 0;
+    const bool right = at.x() == white.width() - 1;
+    const bool top = at.y() == 0;
+    const bool bottom = at.y() == white.height() - 1;
+    QString where;
+    if ((left || right) && (top || bottom))
+        where = top ? (left ? Form1::tr("Top left corner") : Form1::tr("Top right corner"))
+                    : (left ? Form1::tr("Bottom left corner") : Form1::tr("Bottom right corner"));
+    else if (left || right)
+        where = left ? Form1::tr("Left edge") : Form1::tr("Right edge");
+    else if (top || bottom)
+        where = top ? Form1::tr("Top edge") : Form1::tr("Bottom edge");
+    return where.isEmpty() ? Spoken(at) : Form1::tr("%1, %2").arg(where, Spoken(at));
+}
+
+// The counts as heard, the numbers first: "4 points, 2 triangles".
+QString SpokenCounts(int points, int triangles)
+{
+    return Form1::tr("%1, %2").arg(points == 1 ? Form1::tr("1 point") : Form1::tr("%1 points").arg(points),
+                                   triangles == 1 ? Form1::tr("1 triangle") : Form1::tr("%1 triangles").arg(triangles));
+}
+
+// One triangle of count as heard, with its place among them first.
+QString SpokenTriangle(int slot, int count, const QString& corners)
+{
+    if (count == 1)
+        return Form1::tr("Only triangle: %1").arg(corners);
+    if (slot == 1)
+        return Form1::tr("First triangle, 1 of %1: %2").arg(count).arg(corners);
+    if (slot == count)
+        return Form1::tr("Last triangle, %1 of %1: %2").arg(count).arg(corners);
+    return Form1::tr("Triangle %1 of %2: %3").arg(slot).arg(count).arg(corners);
 }
 
 QIcon ProgramIcon()
@@ -120,7 +153,8 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
     connect(picture1, &Picture1::keyPositionMoved, this, &Form1::Picture1_KeyMove);
     connect(picture1, &Picture1::triangleStep, this, &Form1::Picture1_TriangleStep);
-    connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
+    connect(picture1, &Picture1::exploringEnded, this, &Form1::Picture1_ExploringEnded);
+    connect(picture1, &Picture1::helpRequested, this, [this] { announcer->Say(DrawingAreaKeys()); });
     announcer = new Platform::Announcer(client);
 
     Platform::FitCaptions({
@@ -175,24 +209,28 @@ void Form1::ShowCounts(const PressResult& result)
     lblPoints->setText(points);
     lblTris->setText(triangles);
     DescribeDrawingArea();
-    announcer->Say(tr("%1, %2").arg(points, triangles));
+    announcer->Say(SpokenCounts(result.points, result.triangles));
 }
 
 void Form1::DescribeDrawingArea()
 {
-    // the counts the labels show and where the keyboard is, for whoever reads the drawing area rather than sees it
-    QString description = DrawingAreaAction() + QStringLiteral(". ");
-    if (drawing.NextPoint > 1)
-        description += tr("%1, %2. ").arg(CountCaption("Points", drawing.NextPoint - 1),
-                                          CountCaption("Triangles", drawing.TriangleCount));
-    description += tr("Position %1. ").arg(Spoken(picture1->keyPosition())) + DrawingAreaKeys();
+    // what the labels show and where the keyboard is, short, as it is read on every return to the
+    // window; the keys are told on request
+    QString description = drawing.NextPoint > 1
+        ? SpokenCounts(drawing.NextPoint - 1, drawing.TriangleCount) + QStringLiteral(". ")
+        : tr("No points yet. ");
+    description += tr("At %1.").arg(Spoken(picture1->keyPosition()));
+    if (explored != 0)
+        description += tr(" Triangle %1 of %2 outlined.").arg(explored).arg(drawing.TriangleCount);
+    else if (drawing.NextPoint == 1)
+        description += tr(" F1 for the keys.");
     picture1->setAccessibleDescription(description);
 }
 
 void Form1::Picture1_KeyMove(QPoint position)
 {
     DescribeDrawingArea();
-    announcer->Say(Spoken(position));
+    announcer->Say(SpokenPosition(position, picture1->contentsRect().size()));
 }
 
 void Form1::Picture1_TriangleStep(int step)
@@ -220,16 +258,26 @@ void Form1::Picture1_TriangleStep(int step)
         shown.radius = std::sqrt(circle.rsqr);
     }
     picture1->SetHighlight(shown);
-    announcer->Say(tr("Triangle %1 of %2: %3; %4; %5")
-                       .arg(explored)
-                       .arg(count)
-                       .arg(Spoken(PixelOf(p1)), Spoken(PixelOf(p2)), Spoken(PixelOf(p3))));
+    DescribeDrawingArea();
+    announcer->Say(SpokenTriangle(explored, count,
+                                  tr("%1; %2; %3").arg(Spoken(PixelOf(p1)), Spoken(PixelOf(p2)), Spoken(PixelOf(p3)))));
+}
+
+void Form1::Picture1_ExploringEnded()
+{
+    const bool wasExploring = explored != 0;
+    EndExploring();
+    // from the keyboard it is said; a mouse press says what it adds instead
+    if (wasExploring && picture1->keyboardInUse())
+        announcer->Say(tr("Exploring ended"));
 }
 
 void Form1::EndExploring()
 {
-    if (std::exchange(explored, 0) != 0)
+    if (std::exchange(explored, 0) != 0) {
         picture1->SetHighlight(std::nullopt);
+        DescribeDrawingArea();
+    }
 }
 
 void Form1::ShowRefusal(const PressResult& result)

@@ -38,6 +38,8 @@ private:
     void Picture1_KeyMove(QPoint position);
     // Page Down and Page Up: outlines and reads out the next or previous triangle
     void Picture1_TriangleStep(int step);
+    // Escape or a mouse press: back to the drawing alone, which Escape says
+    void Picture1_ExploringEnded();
     // back to the drawing alone; TriangleTable is only read while exploring
     void EndExploring();
     void mnuexit_Click();

@@ -226,6 +226,10 @@ void Picture1::keyPressEvent(QKeyEvent* event)
         ShowKeyboard(true);
         emit exploringEnded();
         return;
+    case Qt::Key_F1:
+        ShowKeyboard(true);
+        emit helpRequested();
+        return;
     default:
         QFrame::keyPressEvent(event);
         return;

@@ -54,6 +54,8 @@ signals:
     void triangleStep(int step);
     // Escape or a mouse press: back to the drawing alone.
     void exploringEnded();
+    // F1: the keys are asked for.
+    void helpRequested();
 
 protected:
     bool event(QEvent* event) override;
