@@ -19,13 +19,30 @@
 
 namespace {
 
-const char* const SysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-const char* const SysInfoLocationValue = "MSINFO";
-const char* const SysInfoProgram = "\\MSINFO32.EXE";
 const char* const UnavailableMessage = "System Information Is Unavailable At This Time";
 
-// the client area's place on the screen and its size, in twips
-constexpr int Left = 2340, Top = 1935, Width = 5730, Height = 2850;
+// One stroke of the separator: from x1 to x2 twips at y twips, so many pixels high.
+struct LinePlace {
+    int x1, x2, y, pixels;
+};
+
+// Where the dialog opens and places its controls, in twips: the dialog's own
+// place is its client area's, from the screen's top-left corner; the controls'
+// are from the client area's top-left corner. The icon sizes itself to its picture.
+namespace Layout {
+//                                                 left  top   width  height
+constexpr Platform::TwipsPlace frmAbout           {2340, 1935, 5730,  2850};
+constexpr Platform::TwipsPlace picIcon            {240,  240,  540,   540};
+constexpr Platform::TwipsPlace lblTitle           {1050, 240,  3885,  480};
+constexpr Platform::TwipsPlace lblVersion         {1050, 780,  3885,  225};
+constexpr Platform::TwipsPlace lblDescription     {1050, 1200, 3885,  330};
+constexpr Platform::TwipsPlace Label1             {1050, 1560, 3885,  330};
+constexpr Platform::TwipsPlace cmdSysInfo         {1080, 2280, 1245,  345};
+constexpr Platform::TwipsPlace cmdOK              {3240, 2280, 1260,  345};
+//                                                 x1    x2    y      pixels
+constexpr LinePlace Line1White                    {120,  5669, 2040,  2};
+constexpr LinePlace Line1Grey                     {90,   5654, 2040,  1};
+}  // namespace Layout
 
 constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                                         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -43,11 +60,12 @@ QLabel* NewFittedLabel(QWidget* parent, const char* name, const QRect& geometry,
     return label;
 }
 
-// One stroke of the separator: a strip from x1 to x2 twips at y twips, so many pixels high.
-frmAbout::LineStroke NewLine(int x1, int x2, int y, int pixels, const QColor& colour)
+// One stroke of the separator: the strip of pixels it fills, in its colour.
+frmAbout::LineStroke NewLine(const LinePlace& place, const QColor& colour)
 {
-    const int left = Platform::TwipsToPixels(x1);
-    return {QRect(left, Platform::TwipsToPixels(y), Platform::TwipsToPixels(x2) - left, pixels), colour};
+    const int left = Platform::TwipsToPixels(place.x1);
+    return {QRect(left, Platform::TwipsToPixels(place.y), Platform::TwipsToPixels(place.x2) - left, place.pixels),
+            colour};
 }
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
@@ -71,20 +89,20 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Triangulation"));
-    setFixedSize(Platform::TwipsRect(Left, Top, Width, Height).size());
+    setFixedSize(Platform::TwipsRect(Layout::frmAbout).size());
 
     picIcon = new IconPicture(QPixmap(QStringLiteral(":/icons/triangulate-32.png")), this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setAccessibleName(QStringLiteral("Triangulate icon"));
-    picIcon->setGeometry(QRect(Platform::TwipsRect(240, 240, 0, 0).topLeft(), picIcon->sizeHint()));
+    picIcon->setGeometry(QRect(Platform::TwipsRect(Layout::picIcon).topLeft(), picIcon->sizeHint()));
 
-    lblTitle = NewFittedLabel(this, "lblTitle", Platform::TwipsRect(1050, 240, 3885, 480),
+    lblTitle = NewFittedLabel(this, "lblTitle", Platform::TwipsRect(Layout::lblTitle),
                               QStringLiteral("Delaunay Triangulation"), true);
-    lblVersion = NewFittedLabel(this, "lblVersion", Platform::TwipsRect(1050, 780, 3885, 225),
+    lblVersion = NewFittedLabel(this, "lblVersion", Platform::TwipsRect(Layout::lblVersion),
                                 QStringLiteral("Version: Non-Constrained"), false);
-    lblDescription = NewFittedLabel(this, "lblDescription", Platform::TwipsRect(1050, 1200, 3885, 330),
+    lblDescription = NewFittedLabel(this, "lblDescription", Platform::TwipsRect(Layout::lblDescription),
                                     QStringLiteral("Triangulation by Bowyer\u2013Watson incremental insertion."), true);
-    Label1 = NewFittedLabel(this, "Label1", Platform::TwipsRect(1050, 1560, 3885, 330),
+    Label1 = NewFittedLabel(this, "Label1", Platform::TwipsRect(Layout::Label1),
                             QStringLiteral("Written in C++ by the Triangulate developers."), true);
     Platform::FitCaptions({{lblDescription, lblDescription->text()}, {Label1, Label1->text()}});
     // a screen reader opening a dialog reads its lines of three words or more, once each: the title
@@ -92,12 +110,12 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
     lblTitle->setAccessibleName(lblTitle->text() + QStringLiteral(". ") + lblVersion->text() + QStringLiteral("."));
 
     // an etched groove: the grey stroke lies over the top half of the white one
-    Line1[0] = NewLine(120, 5669, 2040, 2, QColor(255, 255, 255));
-    Line1[1] = NewLine(90, 5654, 2040, 1, QColor(128, 128, 128));
+    Line1[0] = NewLine(Layout::Line1White, QColor(255, 255, 255));
+    Line1[1] = NewLine(Layout::Line1Grey, QColor(128, 128, 128));
 
-    cmdSysInfo = NewButton(this, "cmdSysInfo", Platform::TwipsRect(1080, 2280, 1245, 345),
+    cmdSysInfo = NewButton(this, "cmdSysInfo", Platform::TwipsRect(Layout::cmdSysInfo),
                            QStringLiteral("&System Info..."));
-    cmdOK = NewButton(this, "cmdOK", Platform::TwipsRect(3240, 2280, 1260, 345), QStringLiteral("OK"));
+    cmdOK = NewButton(this, "cmdOK", Platform::TwipsRect(Layout::cmdOK), QStringLiteral("OK"));
     cmdOK->setDefault(true);
 
     setTabOrder(cmdOK, picIcon);
@@ -127,7 +145,7 @@ void frmAbout::showEvent(QShowEvent* event)
         // each opening starts afresh at the designed place, with OK focused
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-        setGeometry(Platform::TwipsRect(Left, Top, Width, Height).translated(origin));
+        setGeometry(Platform::TwipsRect(Layout::frmAbout).translated(origin));
         cmdOK->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
@@ -158,10 +176,10 @@ bool frmAbout::LaunchSysInfo()
         break;
     }
 
-    if (GetKeyValue(Platform::HkeyLocalMachine, QString::fromLatin1(SysInfoLocationKey),
-                    QString::fromLatin1(SysInfoLocationValue), SysInfoPath) != KeyValueRead::Found)
+    if (GetKeyValue(Platform::HkeyLocalMachine, QString::fromLatin1(Platform::SharedToolsLocationKey),
+                    QString::fromLatin1(Platform::SharedToolsLocationValue), SysInfoPath) != KeyValueRead::Found)
         return false;
-    const std::string program = codePage.FromText(SysInfoPath + QLatin1String(SysInfoProgram));
+    const std::string program = codePage.FromText(SysInfoPath + QLatin1String(Platform::SharedToolsProgram));
     return launcher.FileExists(program) && launcher.Launch(program);
 }
 

@@ -1,12 +1,17 @@
-// The whole press at the 497th point: the handler and one repaint of the surface.
+// The whole press at the 497th point, and the repaints that copy the drawing:
+// the surface painted into its window's backing store as the window system asks.
 #include <QApplication>
-#include <QImage>
+#include <QKeyEvent>
+#include <QWindow>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <random>
 #include <string>
 
+#include "form1.h"
+#include "form1.h"
 #include "module1.h"
 #include "picture1.h"
 #include "pointentry.h"
@@ -16,65 +21,150 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int n = Module1::MaxPoints;
+constexpr int Sets = 16;
 
-// The 496th press, untimed, then the timed 497th press followed by one repaint
-// of the surface into an image as the window system would ask for it. The 497th
-// point lies inside the bounding box of the others.
-void WholePressAt497Points(benchmark::State& state)
+// 497 distinct positions over the surface, in whole pixels as a mouse gives them;
+// the last lies inside the bounding box of the others.
+using PointSet = std::array<Module1::PointRec, n + 1>;
+
+std::vector<PointSet> MakeSets()
 {
-    Picture1 picture;
-    picture.setGeometry(Picture1::DesignedGeometry());
-    picture.show();
-    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
-
-    // distinct positions over the surface, in whole pixels as a mouse gives them
-    constexpr int n = Module1::MaxPoints;
     std::mt19937 random(497);
     const int twips = static_cast<int>(Platform::TwipsPerPixel());
-    const auto place = [&](int slot, int left, int top, int width, int height) {
-        Module1::PointRec& p = Module1::PointTable[slot];
-        do {
-            p = {twips * int(left + random() % width), twips * int(top + random() % height)};
-        } while (std::find(Module1::PointTable + 1, Module1::PointTable + slot, p)
-                 != Module1::PointTable + slot);
-    };
-    for (int slot = 1; slot < n; ++slot)
-        place(slot, 3, 3, 440, 318);
-    const auto [left, right] = std::minmax_element(Module1::PointTable + 1, Module1::PointTable + n,
-                                                   [](const auto& a, const auto& b) { return a.X < b.X; });
-    const auto [top, bottom] = std::minmax_element(Module1::PointTable + 1, Module1::PointTable + n,
-                                                   [](const auto& a, const auto& b) { return a.Y < b.Y; });
-    place(n, left->X / twips + 1, top->Y / twips + 1, (right->X - left->X) / twips - 1,
-          (bottom->Y - top->Y) / twips - 1);
-    const Module1::PointRec last = Module1::PointTable[n];
-    const Module1::PointRec before = Module1::PointTable[n - 1];
+    std::vector<PointSet> sets(Sets);
+    for (PointSet& set : sets) {
+        const auto place = [&](int slot, int left, int top, int width, int height) {
+            Module1::PointRec& p = set[slot];
+            do {
+                p = {twips * int(left + random() % width), twips * int(top + random() % height)};
+            } while (std::find(set.begin() + 1, set.begin() + slot, p) != set.begin() + slot);
+        };
+        for (int slot = 1; slot < n; ++slot)
+            place(slot, 3, 3, 440, 318);
+        const auto [left, right] = std::minmax_element(set.begin() + 1, set.begin() + n,
+                                                       [](const auto& a, const auto& b) { return a.X < b.X; });
+        const auto [top, bottom] = std::minmax_element(set.begin() + 1, set.begin() + n,
+                                                       [](const auto& a, const auto& b) { return a.Y < b.Y; });
+        place(n, left->X / twips + 1, top->Y / twips + 1, (right->X - left->X) / twips - 1,
+              (bottom->Y - top->Y) / twips - 1);
+    }
+    return sets;
+}
 
+const std::vector<PointSet>& PointSets()
+{
+    static const std::vector<PointSet> sets = MakeSets();
+    return sets;
+}
+
+// Paints what the surface asked to be painted, as the window system's next frame does.
+void PaintUpdates(Picture1& picture)
+{
+    QCoreApplication::sendPostedEvents(&picture, QEvent::UpdateRequest);
+}
+
+// A shown surface of the main window's size whose drawing holds the first
+// count points of a set, pressed one by one from the last one's point on.
+struct Surface {
+    Picture1 picture;
+    Drawing drawing;
+
+    Surface()
+    {
+        picture.setGeometry(Platform::TwipsRect(Form1::Layout::Picture1));
+        picture.show();
+        // a repaint paints only a window the window system shows
+        while (!picture.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    // the set's first count - 1 points, then the press of the count-th one
+    void PressUpTo(const PointSet& set, int count)
+    {
+        std::copy(set.begin() + 1, set.begin() + count, Module1::PointTable + 1);
+        drawing = {static_cast<std::int16_t>(count - 1), 0};
+        Press(set[count]);
+    }
+    PressResult Press(const Module1::PointRec& p) { return OnPointerDown(picture, drawing, 1, 0, float(p.X), float(p.Y)); }
+};
+
+double PerCall(Clock::duration d, benchmark::State& state)
+{
+    return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+}
+
+// Untimed, the 496th press of a set and its repaint; timed, the 497th press and
+// the repaint that shows it. The sets take turns.
+void WholePressAt497Points(benchmark::State& state)
+{
+    Surface surface;
     PressResult result;
     Clock::duration handler{};
     Clock::duration repaint{};
+    int set = 0;
     for (auto _ : state) {
-        Drawing drawing{n - 1, 0};
-        OnPointerDown(picture, drawing, 1, 0, float(before.X), float(before.Y));
+        const PointSet& points = PointSets()[set++ % Sets];
+        surface.PressUpTo(points, n - 1);
+        PaintUpdates(surface.picture);
         const auto start = Clock::now();
-        result = OnPointerDown(picture, drawing, 1, 0, float(last.X), float(last.Y));
+        result = surface.Press(points[n]);
         const auto middle = Clock::now();
-        picture.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        PaintUpdates(surface.picture);
         const auto end = Clock::now();
         handler += middle - start;
         repaint += end - middle;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    const auto perPress = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["press_ms"] = perPress(handler + repaint);
-    state.counters["handler_ms"] = perPress(handler);
-    state.counters["repaint_ms"] = perPress(repaint);
+    state.counters["press_ms"] = PerCall(handler + repaint, state);
+    state.counters["handler_ms"] = PerCall(handler, state);
+    state.counters["repaint_ms"] = PerCall(repaint, state);
     state.SetLabel("Triangles: " + std::to_string(result.triangles));
 }
 // the untimed press makes each iteration cost a whole triangulation: a fixed count keeps it short
-BENCHMARK(WholePressAt497Points)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholePressAt497Points)->UseManualTime()->Iterations(480)->Unit(benchmark::kMillisecond);
+
+// A repaint of the 497-point drawing after a keyboard move (the cross moved by a
+// pixel, the focus frame shown) or an exploring step (the next triangle outlined
+// over the keyboard's cross): the key or the step untimed, its repaint timed.
+void CachedRepaintAt497Points(benchmark::State& state)
+{
+    const bool exploring = state.range(0) != 0;
+    Surface surface;
+    surface.PressUpTo(PointSets()[0], n);
+    surface.picture.setFocus();
+    PaintUpdates(surface.picture);
+    Clock::duration repaint{};
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        if (exploring) {
+            const Module1::TriRec& tri = Module1::TriangleTable[1 + step % surface.drawing.TriangleCount];
+            Picture1::Highlight shown;
+            shown.corners[0] = QPointF(Module1::PointTable[tri.V1].X, Module1::PointTable[tri.V1].Y);
+            shown.corners[1] = QPointF(Module1::PointTable[tri.V2].X, Module1::PointTable[tri.V2].Y);
+            shown.corners[2] = QPointF(Module1::PointTable[tri.V3].X, Module1::PointTable[tri.V3].Y);
+            shown.centre = (shown.corners[0] + shown.corners[1] + shown.corners[2]) / 3;
+            shown.radius = 300;
+            surface.picture.SetHighlight(shown);
+        } else {
+            QKeyEvent key(QEvent::KeyPress, step % 2 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+            QApplication::sendEvent(&surface.picture, &key);
+        }
+        const auto start = Clock::now();
+        PaintUpdates(surface.picture);
+        const auto end = Clock::now();
+        repaint += end - start;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["repaint_ms"] = PerCall(repaint, state);
+}
+BENCHMARK(CachedRepaintAt497Points)
+    ->ArgName("exploring")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,7 +12,9 @@ repetitions=${1:-5}
 shift $(( $# > 0 ? 1 : 0 ))
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIANGULATE_BENCH=ON -DTRIANGULATE_TESTS=OFF >/dev/null
+# delaunator-cpp from ../shared/peers, or from the folder TRIANGULATE_PEERS_DIR names
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIANGULATE_BENCH=ON -DTRIANGULATE_TESTS=OFF \
+    ${TRIANGULATE_PEERS_DIR:+-DTRIANGULATE_PEERS_DIR="$TRIANGULATE_PEERS_DIR"} >/dev/null
 cmake --build build/bench -j "$jobs" --target triangulate_bench press_bench
 
 echo "== machine: $(nproc) cores, CPU$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2)"

@@ -13,6 +13,17 @@
 
 namespace Bench {
 
+// Whether a run stopped short (an error, or a skip): Google Benchmark 1.8
+// replaced the flag error_occurred with the reason skipped, zero for a full run.
+template <typename R>
+bool StoppedShort(const R& run)
+{
+    if constexpr (requires { run.skipped; })
+        return run.skipped != decltype(run.skipped) {};
+    else
+        return run.error_occurred;
+}
+
 // Prints the aggregates of each benchmark as the console does, then one table
 // of every user counter: its median, lowest and highest over the repetitions.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -26,7 +37,7 @@ public:
     {
         std::vector<Run> shown;
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.run_type == Run::RT_Iteration && !StoppedShort(run)) {
                 Row& row = Find(run);
                 for (const auto& [name, counter] : run.counters)
                     row.values[name].push_back(counter.value);

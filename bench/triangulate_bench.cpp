@@ -1,13 +1,17 @@
-// Triangulate timed against CGAL's Delaunay triangulation, the two taking
-// turns on the same points in one loop.
+// Triangulate timed against CGAL's Delaunay triangulation and delaunator-cpp,
+// each taking its turn on the same points in one loop.
 #include <benchmark/benchmark.h>
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#if TRIANGULATE_HAVE_DELAUNATOR
+#include <delaunator.hpp>
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <string>
@@ -84,49 +88,72 @@ double Microseconds(Clock::duration d)
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// Each iteration takes every set in turn, triangulating it with the engine and
-// then with CGAL. The counters are the mean time of one call on each side and
-// the ratio. The engine's time includes copying the set into PointTable, CGAL's
-// the building and the freeing of its triangulation.
+// Each iteration takes every set in turn, triangulating it with the engine,
+// then with CGAL, then with delaunator-cpp. The counters are the mean time of
+// one call on each side and the ratios. The engine's time includes copying the
+// set into PointTable; CGAL's the building and the freeing of its
+// triangulation; delaunator-cpp's its constructor and destructor, from the
+// coordinates as the one vector of doubles it takes.
 void FromScratch(benchmark::State& state, const std::vector<Points>& sets)
 {
     const auto n = static_cast<std::int16_t>(sets.front().size());
     std::vector<std::vector<Kernel::Point_2>> cgalSets;
+    std::vector<std::vector<double>> flatSets;
     for (const Points& points : sets) {
         auto& converted = cgalSets.emplace_back();
-        for (const auto& p : points)
+        auto& flat = flatSets.emplace_back();
+        for (const auto& p : points) {
             converted.emplace_back(p.X, p.Y);
+            flat.push_back(p.X);
+            flat.push_back(p.Y);
+        }
     }
 
     Clock::duration engine{};
     Clock::duration cgal{};
+    Clock::duration delaunator{};
     std::int16_t triangles = 0;
     std::size_t faces = 0;
+    std::size_t delaunatorTriangles = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
         for (int k = 0; k < SetCount; ++k) {
+            const auto start = Clock::now();
             Load(sets[k]);
             triangles = Module1::Triangulate(n);
             benchmark::DoNotOptimize(triangles);
             benchmark::ClobberMemory();
-            const auto middle = Clock::now();
+            const auto afterEngine = Clock::now();
             {
                 Delaunay triangulation;
                 triangulation.insert(cgalSets[k].begin(), cgalSets[k].end());
                 faces = triangulation.number_of_faces();
                 benchmark::DoNotOptimize(faces);
             }
+            const auto afterCgal = Clock::now();
+#if TRIANGULATE_HAVE_DELAUNATOR
+            {
+                const delaunator::Delaunator triangulation(flatSets[k]);
+                delaunatorTriangles = triangulation.triangles.size() / 3;
+                benchmark::DoNotOptimize(delaunatorTriangles);
+            }
+#endif
             const auto end = Clock::now();
-            engine += middle - start;
-            cgal += end - middle;
-            start = end;
+            engine += afterEngine - start;
+            cgal += afterCgal - afterEngine;
+            delaunator += end - afterCgal;
         }
     }
     const double calls = static_cast<double>(state.iterations()) * SetCount;
     state.counters["engine_us"] = Microseconds(engine) / calls;
     state.counters["cgal_us"] = Microseconds(cgal) / calls;
     state.counters["engine/cgal"] = Microseconds(engine) / Microseconds(cgal);
-    state.SetLabel("last set: " + std::to_string(triangles) + " and " + std::to_string(faces) + " triangles");
+    std::string label = "last set: " + std::to_string(triangles) + ", " + std::to_string(faces);
+#if TRIANGULATE_HAVE_DELAUNATOR
+    state.counters["delaunator_us"] = Microseconds(delaunator) / calls;
+    state.counters["engine/delaunator"] = Microseconds(engine) / Microseconds(delaunator);
+    label += ", " + std::to_string(delaunatorTriangles);
+#endif
+    state.SetLabel(label + " triangles");
 }
 
 void BM_FromScratchRandom(benchmark::State& state)
@@ -160,7 +187,9 @@ void BM_CgalOneSet(benchmark::State& state)
 }
 
 // Triangulate(497) right after Triangulate(496) on the same points, the 497th
-// inside the bounding box of the others; only the second call is timed.
+// inside the bounding box of the others; only the second call is timed. Beside
+// it, CGAL inserting the same 497th point into its triangulation of the 496,
+// timed alone; removing it again, untimed, readies the next turn on that set.
 void BM_Continue(benchmark::State& state)
 {
     constexpr int n = Module1::MaxPoints;
@@ -175,11 +204,18 @@ void BM_Continue(benchmark::State& state)
         sets.push_back(RandomPoints(generator, n, left->X + 1, right->X - 1, top->Y + 1, bottom->Y - 1,
                                     std::move(points)));
     }
+    std::vector<Delaunay> cgalSets(sets.size());
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+        for (int i = 0; i < n - 1; ++i)
+            cgalSets[k].insert(Kernel::Point_2(sets[k][i].X, sets[k][i].Y));
+    }
 
     Clock::duration timed{};
+    Clock::duration cgal{};
     std::size_t next = 0;
     for (auto _ : state) {
-        const Points& points = sets[next++ % sets.size()];
+        const std::size_t k = next++ % sets.size();
+        const Points& points = sets[k];
         Load(points);
         benchmark::DoNotOptimize(Module1::Triangulate(n - 1));
         // the super-triangle of that call took the 497th point's slot, as a press refills it
@@ -188,11 +224,18 @@ void BM_Continue(benchmark::State& state)
         const auto start = Clock::now();
         benchmark::DoNotOptimize(Module1::Triangulate(n));
         benchmark::ClobberMemory();
+        const auto afterEngine = Clock::now();
+        const auto vertex = cgalSets[k].insert(Kernel::Point_2(points[n - 1].X, points[n - 1].Y));
+        benchmark::DoNotOptimize(vertex);
         const auto end = Clock::now();
-        timed += end - start;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        cgalSets[k].remove(vertex);
+        timed += afterEngine - start;
+        cgal += end - afterEngine;
+        state.SetIterationTime(std::chrono::duration<double>(afterEngine - start).count());
     }
-    state.counters["continue_us"] = Microseconds(timed) / static_cast<double>(state.iterations());
+    const double calls = static_cast<double>(state.iterations());
+    state.counters["continue_us"] = Microseconds(timed) / calls;
+    state.counters["cgal_insert_us"] = Microseconds(cgal) / calls;
 }
 
 void RandomSizes(benchmark::internal::Benchmark* b)
@@ -212,5 +255,8 @@ BENCHMARK(BM_Continue)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicr
 
 int main(int argc, char** argv)
 {
+#if !TRIANGULATE_HAVE_DELAUNATOR
+    std::puts("delaunator-cpp was not found when this was built: compared with CGAL alone");
+#endif
     return Bench::RunWithSummary(argc, argv);
 }

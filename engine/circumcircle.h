@@ -93,9 +93,8 @@ inline void ShowCoincidentMessage()
 
 // Whether (xp, yp) lies inside or on the circle of centre (xc, yc) and
 // squared radius rsqr. The one test INCIRCUM and the hole search both decide
-// by; the circle comes by reference, which keeps the hole search's vector code
-// as fast as the comparison written out in its loop.
-inline bool InsideOrOn(double xp, double yp, const double& xc, const double& yc, const double& rsqr)
+// by; the vector forms of the hole search make the same operations lane by lane.
+inline bool InsideOrOn(double xp, double yp, double xc, double yc, double rsqr)
 {
     const double dx = xp - xc;
     const double dy = yp - yc;

@@ -7,20 +7,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "announcer.h"
-#include "circumcircle.h"
 #include "fittinglabel.h"
 #include "frmabout.h"
+#include "methodfacts.h"
 #include "module1.h"
 #include "picture1.h"
 #include "pointentry.h"
 #include "showmessage.h"
 #include "twips.h"
+#include "viewoverlays.h"
 
 namespace {
 
@@ -40,20 +40,12 @@ private:
     std::function<void(const std::string&)> previous;
 };
 
-constexpr int ClientWidth = 7035;
-constexpr int ClientHeight = 5685;
-
 QString DrawingAreaKeys()
 {
     return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
-                     "there; Page Down and Page Up outline the next or previous triangle; Escape ends that; "
-                     "F1 says these keys.");
-}
-
-// A point of the drawing in whole pixels from the white area's top-left corner.
-QPoint PixelOf(const Module1::PointRec& p)
-{
-    return {Platform::TwipsToPixels(p.X), Platform::TwipsToPixels(p.Y)};
+                     "there; Page Down and Page Up outline the next or previous triangle; I replays the last "
+                     "insertion, Page Down and Page Up stepping through it; P marks every point; E shows every "
+                     "circle and flags what breaks the empty-circle rule; Escape ends these; F1 says these keys.");
 }
 
 QString Spoken(QPoint pixel)
@@ -141,19 +133,21 @@ Form1::Form1(QWidget* parent)
     setCentralWidget(client);
 
     // made in the order they are seen, which a screen reader follows
-    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(120, 120, 1455, 375));
-    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(2040, 120, 1935, 375));
-    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(4200, 120, 2655, 375),
+    lblPoints = Platform::NewLabel(client, "lblPoints", Platform::TwipsRect(Layout::lblPoints));
+    lblTris = Platform::NewLabel(client, "lblTris", Platform::TwipsRect(Layout::lblTris));
+    Label1 = Platform::NewLabel(client, "Label1", Platform::TwipsRect(Layout::Label1),
                                 tr("Click The Pic Box to add points"));
 
     picture1 = new Picture1(client);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setAccessibleName(tr("Drawing area"));
-    picture1->setGeometry(Picture1::DesignedGeometry());
+    picture1->setGeometry(Platform::TwipsRect(Layout::Picture1));
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
     connect(picture1, &Picture1::keyPositionMoved, this, &Form1::Picture1_KeyMove);
     connect(picture1, &Picture1::triangleStep, this, &Form1::Picture1_TriangleStep);
-    connect(picture1, &Picture1::exploringEnded, this, &Form1::Picture1_ExploringEnded);
+    connect(picture1, &Picture1::escapePressed, this, &Form1::Picture1_Escape);
+    connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
+    connect(picture1, &Picture1::viewKey, this, &Form1::Picture1_ViewKey);
     connect(picture1, &Picture1::helpRequested, this, [this] { announcer->Say(DrawingAreaKeys()); });
     announcer = new Platform::Announcer(client);
 
@@ -163,8 +157,8 @@ Form1::Form1(QWidget* parent)
         {lblPoints, CountCaption("Points", Module1::MaxPoints)},
     });
 
-    resize(Platform::TwipsToPixels(ClientWidth),
-           Platform::TwipsToPixels(ClientHeight) + menuBar()->sizeHint().height());
+    resize(Platform::TwipsToPixels(Layout::Client.width),
+           Platform::TwipsToPixels(Layout::Client.height) + menuBar()->sizeHint().height());
     picture1->setFocus();
     DescribeDrawingArea();
 }
@@ -181,7 +175,6 @@ void Form1::mnuabout_Click()
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y)
 {
-    EndExploring();
     engineMessageShown = false;
     PressResult result;
     {
@@ -215,14 +208,16 @@ void Form1::ShowCounts(const PressResult& result)
 void Form1::DescribeDrawingArea()
 {
     // what the labels show and where the keyboard is, short, as it is read on every return to the
-    // window; the keys are told on request
+    // window; then what exploring or a view shows, for Where Am I; the keys are told on request
     QString description = drawing.NextPoint > 1
         ? SpokenCounts(drawing.NextPoint - 1, drawing.TriangleCount) + QStringLiteral(". ")
         : tr("No points yet. ");
     description += tr("At %1.").arg(Spoken(picture1->keyPosition()));
     if (explored != 0)
         description += tr(" Triangle %1 of %2 outlined.").arg(explored).arg(drawing.TriangleCount);
-    else if (drawing.NextPoint == 1)
+    if (view != TeachingView::None)
+        description += QLatin1Char(' ') + viewWords;
+    if (drawing.NextPoint == 1)
         description += tr(" F1 for the keys.");
     picture1->setAccessibleDescription(description);
 }
@@ -235,6 +230,11 @@ void Form1::Picture1_KeyMove(QPoint position)
 
 void Form1::Picture1_TriangleStep(int step)
 {
+    if (view == TeachingView::Replay) {
+        const int next = std::clamp(viewStep + step, 1, ViewOverlays::ReplaySteps);
+        ShowView(view, next);
+        return;
+    }
     const int count = drawing.TriangleCount;
     if (count == 0) {
         announcer->Say(tr("No triangles yet"));
@@ -243,41 +243,90 @@ void Form1::Picture1_TriangleStep(int step)
     // from the drawing alone, Page Down starts at the first triangle and Page Up at the last
     explored = explored == 0 ? (step > 0 ? 1 : count) : std::clamp(explored + step, 1, count);
 
-    const Module1::TriRec& tri = Module1::TriangleTable[explored];
-    const Module1::PointRec& p1 = Module1::PointTable[tri.V1];
-    const Module1::PointRec& p2 = Module1::PointTable[tri.V2];
-    const Module1::PointRec& p3 = Module1::PointTable[tri.V3];
+    const Module1::TriangleFacts facts = Module1::DescribeTableTriangle(explored);
     Picture1::Highlight shown;
-    shown.corners[0] = QPointF(p1.X, p1.Y);
-    shown.corners[1] = QPointF(p2.X, p2.Y);
-    shown.corners[2] = QPointF(p3.X, p3.Y);
+    for (int k = 0; k < 3; ++k)
+        shown.corners[k] = QPointF(facts.corners[k].X, facts.corners[k].Y);
     // the circle the insertion tested this triangle against
-    const Module1::detail::Circle circle = Module1::detail::Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
-    if (circle.kind == Module1::detail::CircleKind::Proper) {
-        shown.centre = QPointF(circle.xc, circle.yc);
-        shown.radius = std::sqrt(circle.rsqr);
+    if (facts.hasCircle) {
+        shown.centre = QPointF(facts.centreX, facts.centreY);
+        shown.radius = facts.radius;
     }
     picture1->SetHighlight(shown);
     DescribeDrawingArea();
     announcer->Say(SpokenTriangle(explored, count,
-                                  tr("%1; %2; %3").arg(Spoken(PixelOf(p1)), Spoken(PixelOf(p2)), Spoken(PixelOf(p3)))));
+                                  tr("%1; %2; %3")
+                                      .arg(ViewOverlays::SpokenPixel(facts.corners[0]),
+                                           ViewOverlays::SpokenPixel(facts.corners[1]),
+                                           ViewOverlays::SpokenPixel(facts.corners[2]))));
 }
 
-void Form1::Picture1_ExploringEnded()
+void Form1::Picture1_Escape()
 {
-    const bool wasExploring = explored != 0;
-    EndExploring();
-    // from the keyboard it is said; a mouse press says what it adds instead
-    if (wasExploring && picture1->keyboardInUse())
+    // said for Escape alone: a press ends exploring too, and says what it adds instead
+    if (explored != 0 || view != TeachingView::None)
         announcer->Say(tr("Exploring ended"));
 }
 
 void Form1::EndExploring()
 {
-    if (std::exchange(explored, 0) != 0) {
+    const bool outlined = std::exchange(explored, 0) != 0;
+    if (outlined)
         picture1->SetHighlight(std::nullopt);
+    const bool viewed = std::exchange(view, TeachingView::None) != TeachingView::None;
+    if (viewed)
+        picture1->SetOverlay(std::nullopt);
+    if (outlined || viewed)
         DescribeDrawingArea();
+}
+
+void Form1::Picture1_ViewKey(TeachingView key)
+{
+    // a view's key again ends it
+    const bool again = key == view;
+    EndExploring();
+    if (!again)
+        ShowView(key, 1);
+}
+
+void Form1::ShowView(TeachingView shown, int step)
+{
+    const int n = drawing.NextPoint - 1;
+    std::optional<ViewOverlays::Shown> facts;
+    QString name;
+    switch (shown) {
+    case TeachingView::Replay:
+        name = tr("Replay of the last insertion, step %1 of %2.").arg(step).arg(ViewOverlays::ReplaySteps);
+        // the first two points are only marked: the third press is the first that inserts
+        if (n < 3) {
+            announcer->Say(tr("No insertion to replay: the drawing triangulates from the third point on."));
+            return;
+        }
+        if (const std::optional<Module1::InsertionSteps> steps = Module1::ReplayLastInsertion(n))
+            facts = ViewOverlays::ReplayStep(*steps, step);
+        break;
+    case TeachingView::Points:
+        name = tr("Points marked.");
+        facts = ViewOverlays::PointMarks(n);
+        break;
+    case TeachingView::Circles:
+        name = tr("Every circle.");
+        facts = ViewOverlays::CircleFlags(Module1::CheckCircles(n, drawing.TriangleCount), n);
+        break;
+    case TeachingView::None:
+    case TeachingView::Preview:
+    case TeachingView::SuperTriangle:
+        return;
     }
+    if (!facts)
+        return;
+    view = shown;
+    viewStep = step;
+    viewWords = name + QLatin1Char(' ') + facts->words;
+    picture1->SetOverlay(facts->overlay);
+    DescribeDrawingArea();
+    // the view's name when it opens, then each step's facts alone
+    announcer->Say(step == 1 && shown == TeachingView::Replay ? viewWords : facts->words);
 }
 
 void Form1::ShowRefusal(const PressResult& result)

@@ -2,10 +2,13 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QString>
 #include <cstdint>
 #include <string>
 
 #include "pointentry.h"
+#include "teachingview.h"
+#include "twips.h"
 
 class QAction;
 class QLabel;
@@ -23,6 +26,19 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
+    // Where the window places its controls, in twips from the top-left corner
+    // of its client area. Client's left and top are where the client area was
+    // designed to open; the window system chooses that, so only its size is used.
+    // Points entered lie in 0..width by 0..height of Picture1.
+    struct Layout {
+        //                                               left  top  width  height
+        static constexpr Platform::TwipsPlace Client    {165,  735, 7035,  5685};
+        static constexpr Platform::TwipsPlace lblPoints {120,  120, 1455,  375};
+        static constexpr Platform::TwipsPlace lblTris   {2040, 120, 1935,  375};
+        static constexpr Platform::TwipsPlace Label1    {4200, 120, 2655,  375};
+        static constexpr Platform::TwipsPlace Picture1  {120,  600, 6735,  4935};
+    };
+
     explicit Form1(QWidget* parent = nullptr);
 
     // The PointTable slot that receives the next point.
@@ -38,10 +54,14 @@ private:
     void Picture1_KeyMove(QPoint position);
     // Page Down and Page Up: outlines and reads out the next or previous triangle
     void Picture1_TriangleStep(int step);
-    // Escape or a mouse press: back to the drawing alone, which Escape says
-    void Picture1_ExploringEnded();
-    // back to the drawing alone; TriangleTable is only read while exploring
+    // says that exploring or a view ends, before the drawing shows alone
+    void Picture1_Escape();
+    // back to the drawing alone, from exploring or a teaching view; TriangleTable is only read meanwhile
     void EndExploring();
+    // I, C, S, P, E: that view, or the drawing alone when it is shown already
+    void Picture1_ViewKey(TeachingView key);
+    // shows a view's step and says its facts
+    void ShowView(TeachingView shown, int step);
     void mnuexit_Click();
     void mnuabout_Click();
 
@@ -62,4 +82,8 @@ private:
     bool engineMessageShown = false;
     // the TriangleTable slot outlined while exploring, 0 when not exploring
     int explored = 0;
+    // the teaching view shown, its step, and its name and words for Where Am I
+    TeachingView view = TeachingView::None;
+    int viewStep = 0;
+    QString viewWords;
 };

@@ -1,35 +1,30 @@
 #include "picture1.h"
 
 #include <QFocusEvent>
-#include <QHashFunctions>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QSet>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "accessiblerole.h"
 #include "contrast.h"
-#include "drawingarea.h"
 #include "twips.h"
 
 namespace {
 
-// A line's two ends in twips, as a set of drawn lines tells them apart.
-struct LineKey {
-    float x1, y1, x2, y2;
-    bool operator==(const LineKey&) const = default;
-};
-
-size_t qHash(const LineKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.x1, key.y1, key.x2, key.y2);
-}
-
 constexpr int ShiftStep = 10;
+// radii in pixels: an explored circle's centre, a marked point, a flag around one, the point inserted
+constexpr double CentreDot = 2.5;
+constexpr double PointDot = 2;
+constexpr double FlagRing = 6;
+constexpr double NewPointDot = 4;
+// a point flagged by the circle check
+const QColor FlagColour(200, 0, 0);
 
 // The keyboard cross's four arms, two pixels thick, around an open centre
 // that leaves the dot of a point at the position in view: the arms run from
@@ -49,6 +44,53 @@ QPoint OnWhite(QPoint p, QSize white)
     return {std::clamp(p.x(), 0, std::max(white.width() - 1, 0)), std::clamp(p.y(), 0, std::max(white.height() - 1, 0))};
 }
 
+// how far past a line's ends, in pixels, the pixels its pen sets can reach
+constexpr double PenReach = 2;
+
+// A box in twips around the pixels that lines can set.
+class Reach {
+public:
+    explicit Reach(float margin)
+        : margin(margin)
+    {
+    }
+    // the box grown to hold what the line's pen can reach
+    void Add(const LineShape& l)
+    {
+        left = std::min({left, l.x1 - margin, l.x2 - margin});
+        top = std::min({top, l.y1 - margin, l.y2 - margin});
+        right = std::max({right, l.x1 + margin, l.x2 + margin});
+        bottom = std::max({bottom, l.y1 + margin, l.y2 + margin});
+    }
+    bool Empty() const { return !(left < right && top < bottom); }
+    // whether what the line's pen can reach overlaps the box
+    bool Meets(const LineShape& l) const
+    {
+        return std::min(l.x1, l.x2) - margin < right && std::max(l.x1, l.x2) + margin > left
+               && std::min(l.y1, l.y2) - margin < bottom && std::max(l.y1, l.y2) + margin > top;
+    }
+    QRectF InPixels(double pixels) const { return {QPointF(left, top) * pixels, QPointF(right, bottom) * pixels}; }
+
+private:
+    float margin;
+    float left = std::numeric_limits<float>::infinity();
+    float top = std::numeric_limits<float>::infinity();
+    float right = -std::numeric_limits<float>::infinity();
+    float bottom = -std::numeric_limits<float>::infinity();
+};
+
+TeachingView ViewOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_I: return TeachingView::Replay;
+    case Qt::Key_C: return TeachingView::Preview;
+    case Qt::Key_S: return TeachingView::SuperTriangle;
+    case Qt::Key_P: return TeachingView::Points;
+    case Qt::Key_E: return TeachingView::Circles;
+    default: return TeachingView::None;
+    }
+}
+
 }  // namespace
 
 Picture1::Picture1(QWidget* parent)
@@ -58,29 +100,29 @@ Picture1::Picture1(QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QRect Picture1::DesignedGeometry()
-{
-    return Platform::TwipsRect(DrawingArea::Left, DrawingArea::Top, DrawingArea::Width, DrawingArea::Height);
+    // a larger surface keeps what it showed and paints only what it gained
+    setAttribute(Qt::WA_StaticContents);
 }
 
 void Picture1::Clear()
 {
     circles.clear();
     lines.clear();
+    shapesChanged = true;
     RequestRepaint();
 }
 
 void Picture1::Circle(float x, float y, float radius)
 {
     circles.push_back({x, y, radius});
+    shapesChanged = true;
     RequestRepaint();
 }
 
 void Picture1::Line(float x1, float y1, float x2, float y2)
 {
     lines.push_back({x1, y1, x2, y2});
+    shapesChanged = true;
     RequestRepaint();
 }
 
@@ -96,31 +138,45 @@ void Picture1::RequestRepaint()
 void Picture1::paintEvent(QPaintEvent* event)
 {
     repaintRequested = false;
-    QFrame::paintEvent(event);
-
     const QRect inside = contentsRect();
     QPainter painter(this);
-    painter.fillRect(inside, Qt::white);
+    const bool drawn = !circles.empty() || !lines.empty();
+    if (drawn) {
+        // the device painted on, which is an image of another ratio when the widget is rendered into one
+        UpdatePicture(painter.paintEngine()->paintDevice()->devicePixelRatio());
+    } else {
+        // an empty surface keeps no picture
+        picture = QImage();
+        border.clear();
+        pictureCircles.clear();
+        pictureLines = LineSet();
+    }
+    // a view shrunk to fit, or one that stands in for the drawing, paints on white of its own
+    const bool fitted = overlay && overlay->fit && !overlay->fit->isEmpty();
+    if (drawn && !fitted && !(overlay && overlay->hidesDrawing)) {
+        if (border.empty())
+            drawFrame(&painter);
+        CopyPicture(painter, event->rect());
+    } else {
+        drawFrame(&painter);
+        painter.fillRect(event->rect() & inside, Qt::white);
+    }
+
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-
-    const double pixels = 1.0 / Platform::TwipsPerPixel();
-    PaintCircles(painter);
-    // a line drawn again, or the other way round, sets no further pixel: each once, all in one call
-    QSet<LineKey> seen;
-    seen.reserve(static_cast<qsizetype>(lines.size()));
-    std::vector<QLineF> distinct;
-    distinct.reserve(lines.size());
-    for (const LineShape& l : lines) {
-        const bool reversed = l.x2 < l.x1 || (l.x2 == l.x1 && l.y2 < l.y1);
-        const qsizetype before = seen.size();
-        seen.insert(reversed ? LineKey{l.x2, l.y2, l.x1, l.y1} : LineKey{l.x1, l.y1, l.x2, l.y2});
-        if (seen.size() != before)
-            distinct.emplace_back(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
+    double pixels = 1.0 / Platform::TwipsPerPixel();
+    painter.save();
+    if (fitted) {
+        // the whole area shrunk to fit, centred, with a pixel to spare on each side
+        const QRectF fit = *overlay->fit;
+        const QSizeF white = QSizeF(inside.size()) - QSizeF(2, 2);
+        pixels = std::min(white.width() / fit.width(), white.height() / fit.height());
+        painter.translate(QPointF(inside.width(), inside.height()) / 2 - fit.center() * pixels);
     }
-    painter.drawLines(distinct.data(), static_cast<int>(distinct.size()));
+    if (fitted && !overlay->hidesDrawing)
+        PaintDrawing(painter, pixels);
+    if (overlay)
+        PaintOverlay(painter, pixels);
 
     const QColor marked = markColour();
     if (highlight) {
@@ -129,22 +185,200 @@ void Picture1::paintEvent(QPaintEvent* event)
         const QPointF corners[3] = {at(highlight->corners[0]), at(highlight->corners[1]), at(highlight->corners[2])};
         painter.drawPolygon(corners, 3);
         painter.setPen(QPen(marked, 1));
-        if (highlight->radius > 0)
+        if (highlight->radius > 0) {
             painter.drawEllipse(at(highlight->centre), highlight->radius * pixels, highlight->radius * pixels);
+            // the centre as a dot, unlike the keyboard's cross
+            painter.setBrush(marked);
+            painter.drawEllipse(at(highlight->centre), CentreDot, CentreDot);
+            painter.setBrush(Qt::NoBrush);
+        }
     }
+    painter.restore();
     if (keyboard) {
         PaintKeyboard(painter, inside);
-        // a point's dot stays in view wherever the cross lies
-        painter.setPen(QPen(Qt::black, 1));
-        PaintCircles(painter);
+        // a point's dot stays in view wherever the cross lies, where the drawing shows at its own scale
+        if (drawn && !fitted && !(overlay && overlay->hidesDrawing))
+            PaintCircles(painter, 1.0 / Platform::TwipsPerPixel());
     }
 }
 
-void Picture1::PaintCircles(QPainter& painter) const
+void Picture1::PaintCircles(QPainter& painter, double pixels) const
 {
-    const double pixels = 1.0 / Platform::TwipsPerPixel();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
     for (const CircleShape& c : circles)
         painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
+}
+
+void Picture1::PaintDrawing(QPainter& painter, double pixels)
+{
+    PaintCircles(painter, pixels);
+    // each distinct line once, all in one call
+    std::vector<QLineF> distinct;
+    distinct.reserve(pictureLines.lines().size());
+    for (const LineShape& l : pictureLines.lines())
+        distinct.emplace_back(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
+    painter.drawLines(distinct.data(), static_cast<int>(distinct.size()));
+}
+
+void Picture1::PaintOverlay(QPainter& painter, double pixels)
+{
+    const Overlay& o = *overlay;
+    const QColor marked = markColour();
+    QColor tint = marked;
+    tint.setAlphaF(0.25);
+    const auto lines = [&](const std::vector<QLineF>& twips, const QPen& pen) {
+        std::vector<QLineF> scaled;
+        scaled.reserve(twips.size());
+        for (const QLineF& l : twips)
+            scaled.emplace_back(l.p1() * pixels, l.p2() * pixels);
+        painter.setPen(pen);
+        painter.drawLines(scaled.data(), static_cast<int>(scaled.size()));
+    };
+    const auto regions = [&](const std::vector<QPolygonF>& twips, const QBrush& brush) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        for (const QPolygonF& region : twips) {
+            QPolygonF scaled;
+            for (const QPointF& p : region)
+                scaled << p * pixels;
+            painter.drawPolygon(scaled);
+        }
+        painter.setBrush(Qt::NoBrush);
+    };
+    const auto dots = [&](const std::vector<QPointF>& at, double radius) {
+        for (const QPointF& p : at)
+            painter.drawEllipse(p * pixels, radius, radius);
+    };
+
+    regions(o.shaded, QBrush(Qt::darkGray, Qt::BDiagPattern));
+    regions(o.filled, tint);
+    lines(o.light, QPen(Platform::ContrastingShade(palette().color(QPalette::Mid), Qt::white), 1));
+    lines(o.plain, QPen(Qt::black, 1));
+    lines(o.emphasised, QPen(marked, 3));
+    painter.setPen(QPen(marked, 1));
+    for (const Ring& r : o.circles)
+        painter.drawEllipse(r.centre * pixels, r.radius * pixels, r.radius * pixels);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    dots(o.marks, PointDot);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(FlagColour, 2));
+    dots(o.flagged, FlagRing);
+    if (o.newPoint) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(marked);
+        dots({*o.newPoint}, NewPointDot);
+        painter.setBrush(Qt::NoBrush);
+    }
+}
+
+void Picture1::CopyPicture(QPainter& painter, const QRect& exposed)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    // the exposed part of an area of the widget, from an image of the widget's pixels from origin on
+    const auto copy = [&](const QImage& image, QPoint origin, const QRect& area) {
+        const QRect target = area & exposed;
+        if (!target.isEmpty())
+            painter.drawImage(target, image,
+                              QRectF(QPointF(target.topLeft() - origin) * ratio, QSizeF(target.size()) * ratio));
+    };
+    copy(picture, QPoint(0, 0), contentsRect());
+    for (const BorderPart& part : border)
+        copy(part.pixels, part.at.topLeft(), part.at);
+}
+
+void Picture1::UpdatePicture(qreal ratio)
+{
+    const double pixels = 1.0 / Platform::TwipsPerPixel();
+    const bool sameScale = !picture.isNull() && picture.devicePixelRatio() == ratio
+                           && picture.size() == size() * ratio && picturePixels == pixels;
+    if (sameScale && !shapesChanged)
+        return;
+
+    // the picture is drawn anew at another scale, or where circles come or go (at most two of them)
+    const bool whole = !sameScale || !circles.empty() || !pictureCircles.empty();
+
+    // a line drawn again, or the other way round, sets no further pixel: each once, the way it came first
+    pictureLines.Begin(lines.size());
+    // where a line came or went
+    Reach changed(static_cast<float>(PenReach / pixels));
+    for (const LineShape& l : lines) {
+        if (pictureLines.Add(l) == LineSet::Outcome::Added)
+            changed.Add(l);
+    }
+    for (const LineShape& l : pictureLines.End())
+        changed.Add(l);
+    const auto inPixels = [pixels](const LineShape& l) {
+        return QLineF(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels);
+    };
+
+    const QRect inside = contentsRect();
+    if (!sameScale) {
+        picture = QImage(size() * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        // the style draws the border for the widget's ratio: an image of another is given it drawn anew
+        border.clear();
+        if (ratio == devicePixelRatioF())
+            KeepBorder(ratio);
+    }
+    QPainter painter(&picture);
+    painter.setClipRect(inside);
+    painter.translate(inside.topLeft());
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    if (whole) {
+        painter.fillRect(QRect(QPoint(0, 0), inside.size()), Qt::white);
+        PaintDrawing(painter, pixels);
+    } else if (!changed.Empty()) {
+        // Only where a line came or went is painted again: white, then every line that reaches
+        // into it, whole, so that each pixel it sets is set as drawing them all would set it.
+        painter.fillRect(changed.InPixels(pixels), Qt::white);
+        std::vector<QLineF> reaching;
+        for (const LineShape& l : pictureLines.lines()) {
+            if (changed.Meets(l))
+                reaching.push_back(inPixels(l));
+        }
+        painter.drawLines(reaching.data(), static_cast<int>(reaching.size()));
+    }
+    picturePixels = pixels;
+    pictureCircles = circles;
+    shapesChanged = false;
+}
+
+void Picture1::KeepBorder(qreal ratio)
+{
+    // the border as the frame draws it, with the pixels it leaves unset still clear
+    QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        drawFrame(&painter);
+    }
+    // kept as the four strips around the white area
+    const QRect whole = rect();
+    const QRect inside = contentsRect();
+    const QRect parts[] = {
+        QRect(whole.topLeft(), QPoint(whole.right(), inside.top() - 1)),
+        QRect(QPoint(whole.left(), inside.bottom() + 1), whole.bottomRight()),
+        QRect(QPoint(whole.left(), inside.top()), QPoint(inside.left() - 1, inside.bottom())),
+        QRect(QPoint(inside.right() + 1, inside.top()), QPoint(whole.right(), inside.bottom())),
+    };
+    for (const QRect& at : parts) {
+        if (!at.isEmpty())
+            border.push_back({at, frame.copy(QRect(at.topLeft() * ratio, at.size() * ratio))});
+    }
+}
+
+void Picture1::changeEvent(QEvent* event)
+{
+    // the border is drawn in the palette's colours and the style's way
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        picture = QImage();
+        border.clear();
+    }
+    QFrame::changeEvent(event);
 }
 
 QPoint Picture1::keyPosition() const
@@ -168,18 +402,25 @@ void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
         painter.fillRect(arm.adjusted(-1, -1, 1, 1), Qt::white);
     for (const QRect& arm : arms)
         painter.fillRect(arm, marked);
-    if (!hasFocus())
-        return;
-    // a frame two pixels wide along the white area's edge
-    const QRect edge(QPoint(0, 0), inside.size());
-    painter.setPen(QPen(marked, 1));
-    painter.drawRect(edge.adjusted(0, 0, -1, -1));
-    painter.drawRect(edge.adjusted(1, 1, -2, -2));
+    if (hasFocus()) {
+        // a frame two pixels wide along the white area's edge
+        const QRect edge(QPoint(0, 0), inside.size());
+        painter.setPen(QPen(marked, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(edge.adjusted(0, 0, -1, -1));
+        painter.drawRect(edge.adjusted(1, 1, -2, -2));
+    }
 }
 
 void Picture1::SetHighlight(const std::optional<Highlight>& shown)
 {
     highlight = shown;
+    update();
+}
+
+void Picture1::SetOverlay(const std::optional<Overlay>& shown)
+{
+    overlay = shown;
     update();
 }
 
@@ -214,16 +455,32 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         ShowKeyboard(true);
         // a key held down adds its point once
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
+            emit exploringEnded();
             PressAt(Qt::LeftButton, Qt::NoModifier, QPointF(keyPosition()));
+        }
         return;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
         ShowKeyboard(true);
         emit triangleStep(event->key() == Qt::Key_PageDown ? 1 : -1);
         return;
+    case Qt::Key_I:
+    case Qt::Key_C:
+    case Qt::Key_S:
+    case Qt::Key_P:
+    case Qt::Key_E:
+        // plain letters only
+        if (modifiers != Qt::NoModifier) {
+            QFrame::keyPressEvent(event);
+            return;
+        }
+        ShowKeyboard(true);
+        emit viewKey(ViewOfKey(event->key()));
+        return;
     case Qt::Key_Escape:
         ShowKeyboard(true);
+        emit escapePressed();
         emit exploringEnded();
         return;
     case Qt::Key_F1:

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
+#include <QLineF>
 #include <QPoint>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <optional>
 #include <vector>
 
 #include "drawingsurface.h"
+#include "lineset.h"
+#include "teachingview.h"
 
 // The white drawing surface inside a sunken border. It keeps every circle and
-// line drawn since the last Clear and repaints from them, so nothing is lost
-// when the window is covered; positions are in twips from the top-left corner
+// line drawn since the last Clear, and their picture as an image that a repaint
+// copies, so nothing is lost when the window is covered and nothing is drawn
+// again that did not change; positions are in twips from the top-left corner
 // inside the border. From the keyboard it keeps a position of its own, where
 // Space and Return press as the mouse would.
 class Picture1 : public QFrame, public Platform::DrawingSurface {
@@ -18,9 +25,6 @@ class Picture1 : public QFrame, public Platform::DrawingSurface {
 
 public:
     explicit Picture1(QWidget* parent = nullptr);
-
-    // where the main window places the surface, in logical pixels
-    static QRect DesignedGeometry();
 
     void Clear() override;
     void Circle(float x, float y, float radius) override;
@@ -36,12 +40,43 @@ public:
     // Outlines a triangle in the mark colour, or shows the drawing alone again.
     void SetHighlight(const std::optional<Highlight>& shown);
 
+    // A circle in twips.
+    struct Ring {
+        QPointF centre;
+        double radius = 0;
+    };
+    // What a teaching view shows, all in twips, painted in this order.
+    struct Overlay {
+        // another triangulation stands in for the drawing
+        bool hidesDrawing = false;
+        // the area to shrink everything into, when it reaches past the white area
+        std::optional<QRectF> fit;
+        // hatched regions
+        std::vector<QPolygonF> shaded;
+        // regions filled lightly in the highlight colour
+        std::vector<QPolygonF> filled;
+        // thin light lines
+        std::vector<QLineF> light;
+        // thin black lines, as the drawing's own
+        std::vector<QLineF> plain;
+        // wide lines in the highlight colour
+        std::vector<QLineF> emphasised;
+        // thin circles in the highlight colour
+        std::vector<Ring> circles;
+        // a dot at each point
+        std::vector<QPointF> marks;
+        // a ring around each point flagged
+        std::vector<QPointF> flagged;
+        // the point being inserted, a larger dot
+        std::optional<QPointF> newPoint;
+    };
+    // Shows a teaching view, or the drawing alone again.
+    void SetOverlay(const std::optional<Overlay>& shown);
+
     // The keyboard position in whole pixels from the white area's top-left corner.
     QPoint keyPosition() const;
-    // Whether the keyboard cross and focus frame are shown.
-    bool keyboardInUse() const { return keyboard; }
-    // The colour of the cross, the focus frame and the outlined triangle: the
-    // palette's highlight, or a darker shade of it that stands out 3:1 on white.
+    // The colour of the cross, the focus frame, the outlined triangle and a view's
+    // marks: the palette's highlight, or a darker shade of it that stands out 3:1 on white.
     QColor markColour() const;
 
 signals:
@@ -52,14 +87,20 @@ signals:
     void keyPositionMoved(QPoint position);
     // Page Down (+1) or Page Up (-1): the next or previous triangle.
     void triangleStep(int step);
-    // Escape or a mouse press: back to the drawing alone.
+    // I, C, S, P or E: that teaching view, on or off.
+    void viewKey(TeachingView view);
+    // Escape or a press, by the mouse anywhere or by Space or Return: back to
+    // the drawing alone. It comes before the press's pointerDown.
     void exploringEnded();
+    // Escape, just before its exploringEnded.
+    void escapePressed();
     // F1: the keys are asked for.
     void helpRequested();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -68,25 +109,48 @@ protected:
 private:
     struct CircleShape {
         float x, y, radius;
-    };
-    struct LineShape {
-        float x1, y1, x2, y2;
+        bool operator==(const CircleShape&) const = default;
     };
 
     // asks for a repaint unless one is asked for already
     void RequestRepaint();
     // a press at a point of the white area, in pixels from its top-left corner
     void PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside);
+    // brings the picture up to the shapes, for a device of the given pixel ratio
+    void UpdatePicture(qreal ratio);
+    // keeps the border's pixels for a device of the given pixel ratio
+    void KeepBorder(qreal ratio);
+    // the picture's and the border's pixels within the exposed part of the widget
+    void CopyPicture(QPainter& painter, const QRect& exposed);
     void ShowKeyboard(bool shown);
-    // the circles drawn, with the painter's pen
-    void PaintCircles(QPainter& painter) const;
+    // the circles drawn, in black at the given pixels a twip
+    void PaintCircles(QPainter& painter, double pixels) const;
     void PaintKeyboard(QPainter& painter, const QRect& inside);
+    void PaintDrawing(QPainter& painter, double pixels);
+    void PaintOverlay(QPainter& painter, double pixels);
 
     std::vector<CircleShape> circles;
     std::vector<LineShape> lines;
     bool repaintRequested = false;
 
+    // The shapes as the picture shows them: an image of the widget's pixels, of
+    // which the white area is kept, and the distinct lines and the circles drawn
+    // in it at a scale of twips to pixels. Nothing is kept while nothing is drawn.
+    QImage picture;
+    // the border's strips, each with its place on the widget in logical pixels
+    struct BorderPart {
+        QRect at;
+        QImage pixels;
+    };
+    std::vector<BorderPart> border;
+    double picturePixels = 0;
+    std::vector<CircleShape> pictureCircles;
+    LineSet pictureLines;
+    // a shape was drawn or cleared since the picture was brought up to date
+    bool shapesChanged = false;
+
     std::optional<Highlight> highlight;
+    std::optional<Overlay> overlay;
     // unset until the keyboard first moves it
     std::optional<QPoint> position;
     bool keyboard = false;

@@ -7,11 +7,11 @@ test_packages=(
     "${run_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev
     qt6-base-private-dev
-    clang libclang-rt-14-dev clang-tidy
+    clang libclang-rt-dev clang-tidy
     g++-mingw-w64-x86-64-posix googletest wine64
     desktop-file-utils
     appstream
-    xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
+    xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi openbox
     orca speech-dispatcher
 )
 # what scripts/package.sh adds to make the Debian package: dpkg-shlibdeps, and

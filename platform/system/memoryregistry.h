@@ -32,7 +32,7 @@ public:
 
 private:
     struct Value {
-        std::uint32_t type;
+        std::uint32_t type = 0;
         std::vector<unsigned char> data;
     };
     using KeyName = std::pair<std::uint32_t, std::string>;

@@ -6,9 +6,14 @@
 
 namespace Platform {
 
-// Where the system-information tool's location is recorded.
+// The two places under HKEY_LOCAL_MACHINE that tell where the system-information
+// tool is, read in this order: its full name, then the folder of the shared
+// tools, which holds it under the program's name.
 inline constexpr const char* SystemInformationKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 inline constexpr const char* SystemInformationValue = "PATH";
+inline constexpr const char* SharedToolsLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+inline constexpr const char* SharedToolsLocationValue = "MSINFO";
+inline constexpr const char* SharedToolsProgram = "\\MSINFO32.EXE";
 
 // The host's registry: the real one on Windows; elsewhere one that records the
 // host's system-information tool, looked up afresh each time a key is opened.

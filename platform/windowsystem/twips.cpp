@@ -23,4 +23,9 @@ QRect TwipsRect(int left, int top, int width, int height)
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
+QRect TwipsRect(const TwipsPlace& place)
+{
+    return TwipsRect(place.left, place.top, place.width, place.height);
+}
+
 }  // namespace Platform

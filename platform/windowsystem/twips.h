@@ -14,4 +14,15 @@ int TwipsToPixels(int twips);
 // A rectangle laid out in twips, in logical pixels.
 QRect TwipsRect(int left, int top, int width, int height);
 
+// One control's place in a window's layout, in twips.
+struct TwipsPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A control's place, in logical pixels.
+QRect TwipsRect(const TwipsPlace& place);
+
 }  // namespace Platform

@@ -125,24 +125,26 @@ void FrmAboutTest::cleanup()
 void FrmAboutTest::shouldLayOutControlsInTwips_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("black");
 
-    QTest::newRow("lblTitle") << "lblTitle" << QRect(1050, 240, 3885, 480) << "Delaunay Triangulation" << true;
-    QTest::newRow("lblVersion") << "lblVersion" << QRect(1050, 780, 3885, 225) << "Version: Non-Constrained" << false;
-    QTest::newRow("lblDescription") << "lblDescription" << QRect(1050, 1200, 3885, 330)
+    // each laid out in twips, here at 15 twips a pixel: lblTitle's (1050, 240, 3885, 480) is (70, 16, 259, 32)
+    QTest::newRow("lblTitle") << "lblTitle" << QRect(70, 16, 259, 32) << "Delaunay Triangulation" << true;
+    QTest::newRow("lblVersion") << "lblVersion" << QRect(70, 52, 259, 15) << "Version: Non-Constrained" << false;
+    QTest::newRow("lblDescription") << "lblDescription" << QRect(70, 80, 259, 22)
                                     << "Triangulation by Bowyer\u2013Watson incremental insertion." << true;
-    QTest::newRow("Label1") << "Label1" << QRect(1050, 1560, 3885, 330)
+    QTest::newRow("Label1") << "Label1" << QRect(70, 104, 259, 22)
                             << "Written in C++ by the Triangulate developers." << true;
-    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(1080, 2280, 1245, 345) << "&System Info..." << false;
-    QTest::newRow("cmdOK") << "cmdOK" << QRect(3240, 2280, 1260, 345) << "OK" << false;
+    // 1080, 2280, 1245 and 345 twips are 72, 152, 83 and 23 pixels
+    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(72, 152, 83, 23) << "&System Info..." << false;
+    QTest::newRow("cmdOK") << "cmdOK" << QRect(216, 152, 84, 23) << "OK" << false;
 }
 
 void FrmAboutTest::shouldLayOutControlsInTwips()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
+    QFETCH(QRect, pixels);
     QFETCH(QString, caption);
     QFETCH(bool, black);
 
@@ -150,7 +152,7 @@ void FrmAboutTest::shouldLayOutControlsInTwips()
     QVERIFY(opened.Show());
     auto* control = opened.Child<QWidget>(name.toLatin1().constData());
     QVERIFY(control);
-    QCOMPARE(control->geometry(), Platform::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QCOMPARE(control->geometry(), pixels);
     if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
@@ -169,7 +171,8 @@ void FrmAboutTest::shouldOpenAtDesignedPlaceWithFixedFrame()
     QVERIFY(opened.Show());
     frmAbout& about = *opened.about;
     const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
-    const QRect designed = Platform::TwipsRect(2340, 1935, 5730, 2850).translated(origin);
+    // (2340, 1935) twips from the screen's corner, 5730 by 2850 twips: 382 by 190 pixels at (156, 129)
+    const QRect designed = QRect(156, 129, 382, 190).translated(origin);
 
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about.windowTitle(), QStringLiteral("About Triangulation"));
@@ -329,7 +332,8 @@ void FrmAboutTest::iconShowsSixteenColourPictureAndFocus()
     auto* picIcon = opened.Child<IconPicture>("picIcon");
     QVERIFY(picIcon);
     QCOMPARE(picIcon->focusPolicy(), Qt::TabFocus);
-    QCOMPARE(picIcon->pos(), Platform::TwipsRect(240, 240, 540, 540).topLeft());
+    // 240 twips from the left and from the top
+    QCOMPARE(picIcon->pos(), QPoint(16, 16));
     QVERIFY(picIcon->width() >= 32 && picIcon->height() >= 32);
 
     const QImage unfocused = picIcon->grab().toImage();

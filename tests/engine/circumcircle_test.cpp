@@ -3,16 +3,67 @@
 #include <string>
 #include <vector>
 
+#include "circumcircle.h"
 #include "module1.h"
 #include "run_support.h"
 
 namespace {
 
 using EngineTest::MessageRecorder;
+using Module1::detail::CircleKind;
 
 struct Corners {
     std::int32_t x1, y1, x2, y2, x3, y3;
 };
+
+// The circle the run keeps for each triangle, from its own outputs.
+struct CircleValues {
+    const char* name;
+    Corners c;
+    CircleKind kind;
+    double xc, yc, rsqr;  // read only for a proper circle
+};
+
+void PrintTo(const CircleValues& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CircumcircleValues : public ::testing::TestWithParam<CircleValues> {};
+
+TEST_P(CircumcircleValues, giveTheCentreAndSquaredRadiusWorkedOutByHand)
+{
+    const CircleValues& k = GetParam();
+    MessageRecorder messages;
+    const Module1::detail::Circle circle =
+        Module1::detail::Circumcircle(k.c.x1, k.c.y1, k.c.x2, k.c.y2, k.c.x3, k.c.y3);
+    EXPECT_EQ(circle.kind, k.kind);
+    if (k.kind == CircleKind::Proper) {
+        // every step of these is exact in double precision
+        EXPECT_EQ(circle.xc, k.xc);
+        EXPECT_EQ(circle.yc, k.yc);
+        EXPECT_EQ(circle.rsqr, k.rsqr);
+    }
+    // the circle itself shows nothing; INCIRCUM shows the coincident message
+    EXPECT_EQ(messages.count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, CircumcircleValues,
+    ::testing::Values(
+        // edge 1-2 horizontal: m2 = 1, xc = 5, yc = 1 * (5 - 5) + 5
+        CircleValues{"firstEdgeHorizontal", {0, 0, 10, 0, 0, 10}, CircleKind::Proper, 5, 5, 50},
+        // edge 2-3 horizontal: m1 = -1, xc = 15, yc = -1 * (15 - 5) + 5; the centre off the line y = x
+        CircleValues{"secondEdgeHorizontal", {0, 0, 10, 10, 20, 10}, CircleKind::Proper, 15, -5, 250},
+        // m1 = -3, m2 = 1: xc = (-9 - 4 + 4 - 1) / -4
+        CircleValues{"noEdgeHorizontal", {0, 0, 6, 2, 2, 6}, CircleKind::Proper, 2.5, 2.5, 12.5},
+        // a super-triangle's reach: m2 = 0.5, yc = 0.5 * (0 - 10000) + 20000
+        CircleValues{"wideFirstEdgeHorizontal", {-20000, 0, 20000, 0, 0, 40000}, CircleKind::Proper, 0, 15000, 625e6},
+        CircleValues{"coincident", {0, 0, 10, 0, 20, 0}, CircleKind::Coincident, 0, 0, 0},
+        CircleValues{"oneCornerThrice", {5, 5, 5, 5, 5, 5}, CircleKind::Coincident, 0, 0, 0},
+        CircleValues{"slantedLine", {0, 0, 10, 10, 20, 20}, CircleKind::Collinear, 0, 0, 0},
+        CircleValues{"firstEqualsThird", {0, 0, 10, 5, 0, 0}, CircleKind::Collinear, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Probe {
     std::int32_t x, y;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -95,6 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
                    Points points = RandomPoints(rng, n, 0, AreaWidth, 0, AreaHeight);
                    MixInDuplicates(rng, points, std::min(Module1::MaxPoints - n, 1 + set * 5));
                    return points;
+               }},
+        // coordinates about and beyond where single precision holds them exactly
+        Family{"farFromOrigin", 16,
+               [](std::mt19937& rng, int set) {
+                   const std::int32_t corners[] = {(1 << 16) - 3000, -(1 << 16) - 3000, 1 << 27, -(1 << 27)};
+                   const std::int32_t x = corners[set % 4];
+                   const std::int32_t y = corners[(set + 1) % 4];
+                   const std::int32_t span = set < 8 ? 6000 : 1 << 20;
+                   return RandomPoints(rng, SomeCount(rng), x, x + span, y, y + span);
                }},
         Family{"cocircularRepeats", 12,
                [](std::mt19937& rng, int set) {

@@ -80,8 +80,10 @@ using KeyMoves = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
 
 // what F1 says of the keys
 const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
-                                    "a point there; Page Down and Page Up outline the next or previous triangle; "
-                                    "Escape ends that; F1 says these keys.");
+                                    "a point there; Page Down and Page Up outline the next or previous triangle; I "
+                                    "replays the last insertion, Page Down and Page Up stepping through it; P marks every "
+                                    "point; E shows every circle and flags what breaks the empty-circle rule; Escape ends "
+                                    "these; F1 says these keys.");
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
@@ -126,6 +128,11 @@ private slots:
     void crossAndFrameOnlyWhileTheKeyboardIsInUse();
     void exploringLeavesTheTablesAndEscapeThePixels();
     void exploredTriangleShowsTheCircleTested();
+    void replayShowsEachStepAndLeavesTheTables();
+    void viewsEndOnANewPointAndOnAMousePress();
+    void everyViewLeavesTheTablesAndEscapeThePixels();
+    void circlesViewFlagsWhatBreaksTheRule();
+    void pointsOnOneLineShowWhenMarked();
     void keysWorkWhileAboutIsOpen();
     void readerMeetsTheControlsInVisualOrder();
 
@@ -769,6 +776,9 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
     for (const QPointF& p : {QPointF(150, 100), QPointF(100, 150), QPointF(150, 150)})
         QVERIFY2(markedNear(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
     QVERIFY(!markedNear(QPointF(150, 200)));
+    // the centre is a dot, off the hypotenuse on both sides, unlike the keyboard's cross of lines
+    QCOMPARE(image.pixelColor(148, 148), marked);
+    QCOMPARE(image.pixelColor(151, 151), marked);
 
     // a mouse press ends exploring, even one on the border that adds nothing, and says nothing of it
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1));
@@ -780,6 +790,162 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
     // and what a press inside adds is drawn in black alone
     click(4500, 4000);
     QCOMPARE(coloured(surfaceImage()), 0);
+}
+
+void Form1Test::replayShowsEachStepAndLeavesTheTables()
+{
+    AccessibilityEvents heard;
+    key(Qt::Key_I);
+    click(1500, 1500);
+    click(4500, 1500);
+    key(Qt::Key_I);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+             (QStringList{"No insertion to replay: the drawing triangulates from the third point on.",
+                          "1 point, 0 triangles", "2 points, 0 triangles",
+                          "No insertion to replay: the drawing triangulates from the third point on."}));
+
+    click(3000, 4500);
+    click(3000, 2500);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 3"));
+    key(Qt::Key_Up);
+    const auto trianglesBefore = std::to_array(Module1::TriangleTable);
+    const auto pointsBefore = std::to_array(Module1::PointTable);
+    const QImage before = surfaceImage();
+
+    AccessibilityEvents replayed;
+    key(Qt::Key_I);
+    QImage previous = before;
+    for (int step = 1; step <= 5; ++step) {
+        const QImage shown = surfaceImage();
+        QVERIFY2(shown != previous, qPrintable(QStringLiteral("step %1 looks like the one before").arg(step)));
+        previous = shown;
+        QVERIFY2(Heard(picture, QAccessible::Description)
+                     .contains(QStringLiteral("Replay of the last insertion, step %1 of 5. ").arg(step)),
+                 qPrintable(Heard(picture, QAccessible::Description)));
+        key(Qt::Key_PageDown);
+    }
+    key(Qt::Key_PageUp, {}, 9);
+    // point 4 inside the others' box: the same super-triangle; 3 points in it made
+    // 7 triangles; deep inside the first three points' triangle, only that one's
+    // circle holds it, so the hole has its 3 sides
+    const QStringList spoken = replayed.Announced(announcer(), QAccessible::ObjectShow);
+    QCOMPARE(spoken.mid(0, 5),
+             (QStringList{"Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles.",
+                          "The circles of 1 of 7 triangles contain point 4.", "The hole has 3 edges.",
+                          "3 new triangles.", "6 triangles with a super-triangle corner dropped; 3 triangles."}));
+    // Page Up stops at the first step
+    QCOMPARE(spoken.last(), QStringLiteral("Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles."));
+
+    key(Qt::Key_Escape);
+    QCOMPARE(surfaceImage(), before);
+    QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
+    QVERIFY(SamePoints(pointsBefore));
+    QVERIFY(!Heard(picture, QAccessible::Description).contains(QStringLiteral("Replay")));
+}
+
+void Form1Test::viewsEndOnANewPointAndOnAMousePress()
+{
+    click(1500, 1500);
+    click(4500, 1500);
+    click(3000, 4500);
+    const QImage mouseOnly = surfaceImage();
+    key(Qt::Key_Up);
+    const QImage plain = surfaceImage();
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_P, Qt::Key_E}) {
+        key(view);
+        QVERIFY(surfaceImage() != plain);
+        // the key again ends it
+        key(view);
+        QCOMPARE(surfaceImage(), plain);
+        // a mouse press ends it, even one on the border that adds nothing
+        key(view);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1));
+        QCOMPARE(surfaceImage(), mouseOnly);
+        key(Qt::Key_Down);
+        key(Qt::Key_Up);
+        QCOMPARE(surfaceImage(), plain);
+    }
+    // and so does a new point: Escape afterwards changes nothing more
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_P, Qt::Key_E}) {
+        key(view);
+        key(Qt::Key_Space);
+        const QImage added = surfaceImage();
+        key(Qt::Key_Escape);
+        QCOMPARE(surfaceImage(), added);
+    }
+}
+
+void Form1Test::everyViewLeavesTheTablesAndEscapeThePixels()
+{
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> x(0, 440), y(0, 320);
+    for (int i = 0; i < 12; ++i)
+        click(x(rng) * 15, y(rng) * 15);
+    key(Qt::Key_Up);
+    const auto trianglesBefore = std::to_array(Module1::TriangleTable);
+    const auto pointsBefore = std::to_array(Module1::PointTable);
+    const QImage before = surfaceImage();
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_P, Qt::Key_E}) {
+        key(view);
+        QVERIFY(surfaceImage() != before);
+        key(Qt::Key_PageDown, {}, 2);
+        key(Qt::Key_Escape);
+        QCOMPARE(surfaceImage(), before);
+        QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
+        QVERIFY(SamePoints(pointsBefore));
+    }
+}
+
+void Form1Test::circlesViewFlagsWhatBreaksTheRule()
+{
+    // six points on one circle, ten times the size of the engine's example and moved: 6
+    // triangles where 4 would do, one turning the other way over others
+    for (const auto& [x, y] : {std::pair{2100, 150}, {3600, 150}, {2100, 4650}, {600, 3150}, {5100, 3150}, {5100, 1650}})
+        click(x, y);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 6"));
+    AccessibilityEvents heard;
+    key(Qt::Key_E);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+             QStringList{"All 6 circles are empty; 6 points lie on one circle; 1 triangle turns the other way."});
+    QVERIFY(Heard(picture, QAccessible::Description).contains(QStringLiteral("Every circle. All 6 circles")));
+    // the circle through them, centre (2850, 2400) twips, radius 750 * sqrt(10)
+    const QImage image = surfaceImage();
+    const QColor marked = picture->palette().color(QPalette::Highlight);
+    const double r = 750 * std::sqrt(10.0) / 15;
+    const auto markedNear = [&](QPointF p) {
+        for (int y = int(p.y()) - 1; y <= int(p.y()) + 1; ++y)
+            for (int x = int(p.x()) - 1; x <= int(p.x()) + 1; ++x)
+                if (image.valid(x, y) && image.pixelColor(x, y) == marked)
+                    return true;
+        return false;
+    };
+    for (const QPointF& p : {QPointF(190 + r, 160), QPointF(190 - r, 160), QPointF(190, 160 + r)})
+        QVERIFY2(markedNear(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+
+    // a point strictly inside their circle: the rule holds again, and says so
+    click(2850, 2400);
+    key(Qt::Key_E);
+    const QString words = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+    QVERIFY2(words.startsWith(QStringLiteral("All ")) && words.contains(QStringLiteral("circles are empty")),
+             qPrintable(words));
+}
+
+void Form1Test::pointsOnOneLineShowWhenMarked()
+{
+    click(1500, 1500);
+    click(3000, 3000);
+    click(4500, 4500);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 0"));
+    QCOMPARE(surfaceImage().pixelColor(200, 200), QColor(Qt::white));
+    AccessibilityEvents heard;
+    key(Qt::Key_P);
+    for (const QPoint& p : {QPoint(100, 100), QPoint(200, 200), QPoint(300, 300)})
+        QCOMPARE(surfaceImage().pixelColor(p), QColor(Qt::black));
+    key(Qt::Key_E);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+             (QStringList{"3 points marked.", "3 points lie in no triangle: they are on one line."}));
+    // each point flagged with a ring
+    QCOMPARE(surfaceImage().pixelColor(100 + 6, 100), QColor(200, 0, 0));
 }
 
 void Form1Test::keysWorkWhileAboutIsOpen()

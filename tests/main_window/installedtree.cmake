@@ -12,7 +12,7 @@ foreach(file IN ITEMS share/metainfo/org.triangulate.Triangulate.metainfo.xml
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-execute_process(COMMAND appstreamcli validate-tree --no-net "${PREFIX}" RESULT_VARIABLE valid
+execute_process(COMMAND appstreamcli validate-tree --no-net ${OVERRIDES} "${PREFIX}" RESULT_VARIABLE valid
                 OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message("${report}")
 # an empty tree also passes, so the metadata must have been found

@@ -1,10 +1,13 @@
 #include <QTest>
 
 #include "contrast.h"
-#include "drawingarea.h"
+#include "form1.h"
 #include "picture1.h"
+#include "twips.h"
 
 namespace {
+
+constexpr Platform::TwipsPlace Area = Form1::Layout::Picture1;
 
 // The four arms of the cross at a position, and the one-pixel edge around each:
 // two pixels thick, from three to eight pixels away, on either side of the
@@ -59,8 +62,9 @@ void MarksTest::init()
     // the expected pixels below are for 15 twips a pixel
     window = std::make_unique<QWidget>();
     picture = new Picture1(window.get());
-    picture->setGeometry(Picture1::DesignedGeometry());
-    window->resize(Picture1::DesignedGeometry().bottomRight().x() + 8, Picture1::DesignedGeometry().bottom() + 8);
+    const QRect geometry = Platform::TwipsRect(Area);
+    picture->setGeometry(geometry);
+    window->resize(geometry.right() + 8, geometry.bottom() + 8);
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -144,9 +148,9 @@ void MarksTest::crossIsEdgedInWhiteAndLeavesDotsInView()
     picture->Circle(twips(position.x() + 6), twips(position.y()), 20);
     const QImage dots = white();
     for (int at = 0; at < 445; at += 3)
-        picture->Line(twips(at), 0, twips(at), float(DrawingArea::Height));
+        picture->Line(twips(at), 0, twips(at), float(Area.height));
     for (int at = 1; at < 325; at += 3)
-        picture->Line(0, twips(at), float(DrawingArea::Width), twips(at));
+        picture->Line(0, twips(at), float(Area.width), twips(at));
     const QImage before = white();
     QTest::keyClick(picture, Qt::Key_Right);
     QCOMPARE(picture->keyPosition(), position);

@@ -1,50 +1,34 @@
 #!/usr/bin/python3
-"""Runs the program with Debian's screen reader, Orca, and checks what it
-speaks: three pointer presses, keyboard moves and a Space press, Where Am I,
-two Page Down steps, Alt+F, opening About, and a press while About stays open.
-Speech goes through speech-dispatcher to a module that appends each utterance
-to a file; the home, the runtime folder and the sound device (ALSA's null
-device) are private to the run, and everything started is stopped on every exit.
+"""Runs the program with Debian's screen reader, Orca, under a window manager,
+and checks what it speaks: three pointer presses, keyboard moves and a Space
+press, Where Am I, two Page Down steps, the replay of the last insertion with
+Where Am I in it, Alt+F, opening About, and a press in the main window while
+About stays open. Speech goes through speech-dispatcher
+to a module that appends each utterance to a file; the home, the runtime
+folder and the sound device (ALSA's null device) are private to the run.
+
+Before each key it waits until the accessibility tree shows what the last one
+did (the window that is active, the part that has the focus, the menu that is
+showing) and Orca has said it; the first expectation missed ends the run with
+what was heard and what had the focus.
 
 Usage (as the tests run it; -r keeps keys from repeating when a window opens
 between a key's press and its release):
   xvfb-run -a -s "-screen 0 800x600x24 -dpi 96 -r" dbus-run-session -- orca_test.py PROGRAM
+Runs of it on one machine take turns; it exits with 77 (skipped) when an Orca
+it did not start runs, which would keep its own from starting.
 """
 import os
 import re
-import shutil
-import signal
-import subprocess
+import socket
 import sys
-import tempfile
 import time
 
-TIMEOUT = 30
-failures = []
+import a11y_harness as h
 
-
-def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=TIMEOUT).stdout.strip()
-
-
-def start(command, env, log):
-    """A process in a session of its own, so that stopping it stops what it started."""
-    return subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
-
-
-def stop(process):
-    if process is None or process.poll() is not None:
-        return
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(process.pid, sig)
-        except ProcessLookupError:
-            return
-        try:
-            process.wait(timeout=5)
-            return
-        except subprocess.TimeoutExpired:
-            pass
+# how long Orca may stay silent, with what it was to say still unsaid, before
+# the expectation counts as missed
+QUIET = 10
 
 
 class Speech:
@@ -61,29 +45,52 @@ class Speech:
         except FileNotFoundError:
             return ""
 
-    def expect(self, what, phrases):
-        """Waits until the phrases are spoken, in order, after what was heard before."""
-        deadline = time.monotonic() + TIMEOUT
+    def end_of(self, text, phrases, any_order):
+        """Where the phrases end in what was heard since the last expectation, or None."""
+        at = end = self.heard
+        for phrase in phrases:
+            found = text.find(phrase, self.heard if any_order else at)
+            if found < 0:
+                return None
+            at = found + len(phrase)
+            end = max(end, at)
+        return end
+
+    def expect(self, what, phrases, seen, any_order=False, quiet=QUIET):
+        """Waits until Orca has said the phrases, in this order unless any_order,
+        after what it said for the expectations before; Orca's echo of the keys
+        pressed may come between them. Gives up once Orca has been quiet for
+        quiet seconds (when not None) or at the harness's timeout."""
+        last_change = time.monotonic()
+        deadline = last_change + h.TIMEOUT
+        before = None
         while True:
             text = self.text()
-            at = self.heard
-            found = True
-            for phrase in phrases:
-                at = text.find(phrase, at)
-                if at < 0:
-                    found = False
-                    break
-                at += len(phrase)
-            if found:
-                print(f"ok   {what}: {text[self.heard:at].strip()!r}")
-                self.heard = at
-                return True
-            if time.monotonic() > deadline:
-                failures.append(what)
-                print(f"FAIL {what}: expected {phrases!r}, heard {text[self.heard:]!r}")
-                self.heard = len(text)
-                return False
-            time.sleep(0.1)
+            end = self.end_of(text, phrases, any_order)
+            if end is not None:
+                print(f"ok   {what}: {text[self.heard:end].strip()!r}")
+                self.heard = end
+                return
+            now = time.monotonic()
+            if text != before:
+                before, last_change = text, now
+            if (quiet is not None and now - last_change > quiet) or now > deadline:
+                raise h.Failure(f"{what}: expected {phrases!r}{' in any order' if any_order else ''}, "
+                                f"heard {text[self.heard:]!r}; {seen()}")
+            time.sleep(0.05)
+
+
+def chord(speech, modifier, key, echo, seen):
+    """A key pressed with a modifier held, as fingers do it: the modifier first,
+    and the key only once Orca has echoed the modifier. Orca is asked about every
+    key before the program acts on it, but not about a shortcut's key, so a
+    modifier pressed a moment before its key could reach the program after it
+    (and Alt alone, released, opens the menu bar)."""
+    h.run("xdotool", "keydown", modifier)
+    h.wait_for(f"Orca's echo of {modifier}", lambda: re.search(echo, speech.text()[speech.heard:]),
+               lambda: f"heard {speech.text()[speech.heard:]!r}; {seen()}")
+    h.key(key)
+    h.run("xdotool", "keyup", modifier)
 
 
 def speech_dispatcher_config(home, speech_file):
@@ -102,112 +109,145 @@ def speech_dispatcher_config(home, speech_file):
     return config
 
 
-def wait_for_file(path):
-    deadline = time.monotonic() + TIMEOUT
-    while not os.path.exists(path):
-        if time.monotonic() > deadline:
-            sys.exit(f"FAIL timed out waiting for {path}")
-        time.sleep(0.1)
+def test(session, program):
+    speech_file = session.path("speech.txt")
+    socket = session.path("speechd.sock")
+    config = speech_dispatcher_config(session.home, speech_file)
+    session.env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+    speech = Speech(speech_file)
+
+    session.window_manager()
+    session.accessibility_bus()
+    session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", socket,
+                   "-P", session.path("speechd.pid")])
+    h.wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket))
+    orca = session.start(["orca", "--debug-file", session.path("orca.log")])
+    try:
+        # however long its start takes on a busy machine
+        speech.expect("Orca starts", ["Screen reader on."], lambda: "no program started yet", quiet=None)
+    except h.Failure:
+        # one started since, from where the tests' lock does not reach (another
+        # system's tree on this machine), keeps this one from starting
+        if orca.poll() is not None and h.other_processes("orca"):
+            h.skip(f"Orca stopped at its start as another of this user runs: {'; '.join(h.other_processes('orca'))}")
+        raise
+
+    session.start([program], dict(session.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    main_window = h.window("Triangulate")
+    app = h.wait_for("the program on the accessibility bus", lambda: h.application("Triangulate"))
+    seen = lambda: h.focus(app)  # noqa: E731
+    canvas = h.wait_for("the drawing area focused", lambda: h.is_focused(app, "canvas", "Drawing area"), seen)
+    speech.expect("the window opens on the drawing area", ["Triangulate frame", "Drawing area canvas"], seen)
+
+    def described(part):
+        return lambda: part in canvas.description
+
+    # points inside the white area, which a border two pixels wide surrounds: each
+    # is spoken as the white area counts it, two less each way
+    for (x, y), counts in (((52, 51), "1 point, 0 triangles"),
+                           ((192, 31), "2 points, 0 triangles"),
+                           ((122, 191), "3 points, 1 triangle")):
+        h.press(canvas, x, y)
+        h.wait_for(f"the drawing area described with {counts}", described(counts), seen)
+        speech.expect(f"press at {x}, {y}", [counts], seen)
+
+    # the keyboard position starts at the white area's centre, 445 by 325 pixels
+    for key, position, spoken in (("Right", "At 223, 162", "223, 162"),
+                                  ("shift+Down", "At 223, 172", "223, 172"),
+                                  ("space", "4 points, 2 triangles", "4 points, 2 triangles")):
+        h.key(key)
+        h.wait_for(f"the drawing area described with {position}", described(position), seen)
+        speech.expect(f"key {key}", [spoken], seen)
+
+    h.key("KP_Enter")
+    speech.expect("Where Am I", ["Drawing area", "4 points, 2 triangles.", "At 223, 172."], seen)
+
+    for step, spoken in ((1, "First triangle, 1 of 2: 190, 29; 120, 189; 223, 172."),
+                         (2, "Last triangle, 2 of 2: 190, 29; 50, 49; 120, 189.")):
+        h.key("Next")
+        speech.expect(f"Page Down {step}", [spoken], seen)
+    h.key("Escape")
+    speech.expect("Escape", ["Exploring ended"], seen)
+
+    # the last insertion replayed: point 4 lay right of the others, so the super-triangle moved
+    for what, key, phrases in (
+            ("replay step 1", "i", ["Replay of the last insertion, step 1 of 5",
+                                    "Before point 4 at 223, 172: 7 triangles", "the super-triangle is new"]),
+            ("replay step 2", "Next", ["The circles of", "of 7 triangles contain point 4"]),
+            ("replay step 3", "Next", ["The hole has", "edges"]),
+            ("replay step 4", "Next", ["new triangles"]),
+            ("replay step 5", "Next", ["triangles with a super-triangle corner dropped; 2 triangles"])):
+        h.key(key)
+        speech.expect(what, phrases, seen)
+    h.key("KP_Enter")
+    # to its end, so that what follows is not cut short
+    speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5",
+                                               "corner dropped; 2 triangles"], seen)
+    h.key("Escape")
+    speech.expect("Escape in the replay", ["Exploring ended"], seen)
+
+    # the menu says its own name and Orca the item focused in it, whichever comes first
+    chord(speech, "Alt_L", "f", r"\balt\b", seen)
+    h.wait_for("the File menu showing with Exit focused", lambda: h.is_focused(app, "menu item", "Exit"), seen)
+    speech.expect("Alt+F", ["File.", "Exit."], seen, any_order=True)
+    h.key("Escape")
+    h.wait_for("the File menu closed, its title focused in the menu bar",
+               lambda: h.is_focused(app, "menu item", "File") and not h.has(
+                   h.find(app, "popup menu", "File"), h.pyatspi.STATE_SHOWING), seen)
+    h.key("Escape")
+    h.wait_for("the drawing area focused again", lambda: h.is_focused(app, "canvas", "Drawing area"), seen)
+    speech.expect("the menu closed", ["Drawing area canvas"], seen)
+
+    chord(speech, "Alt_L", "a", r"\balt\b", seen)
+    h.wait_for("About active with OK focused", lambda: h.has(h.find(app, "dialog", "About Triangulation"),
+                                                             h.pyatspi.STATE_ACTIVE)
+               and h.is_focused(app, "push button", "OK"), seen)
+    speech.expect("About opens", ["About Triangulation dialog", "Delaunay Triangulation.", "Version: Non-Constrained.",
+                                  "Triangulation by Bowyer\u2013Watson incremental insertion.",
+                                  "Written in C++ by the Triangulate developers.", "OK push button"], seen)
+
+    # back in the main window through the window manager, with About still open,
+    # the keyboard adds a fifth point
+    h.activate(main_window)
+    h.wait_for("the main window active with the drawing area focused", lambda: h.has(
+        h.find(app, "frame", "Triangulate"), h.pyatspi.STATE_ACTIVE) and h.is_focused(app, "canvas", "Drawing area"),
+        seen)
+    speech.expect("the main window again", ["Drawing area canvas"], seen)
+    for key, state, spoken in (("shift+Left", "At 213, 172", "213, 172"),
+                               ("space", "5 points, 3 triangles", "5 points, 3 triangles")):
+        h.key(key)
+        h.wait_for(f"the drawing area described with {state}", described(state), seen)
+        speech.expect(f"key {key} with About open", [spoken], seen)
+    return 0
 
 
-def other_orcas():
-    """Orca refuses to start while another of the same user runs, on any display."""
-    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    return found.stdout.split()
+def take_turn():
+    """Orca will not start while another of the same user runs, on any display
+    and in any system tree on this machine (a chroot has a /tmp of its own, and
+    so a lock file of its own). An abstract socket's name is one for the whole
+    machine: whichever run holds it has the turn until it ends."""
+    turn = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    deadline = time.monotonic() + 240
+    while True:
+        try:
+            turn.bind(f"\0triangulate-orca-test-{os.getuid()}")
+            return turn
+        except OSError:
+            if time.monotonic() > deadline:
+                h.skip("another run of this test kept its turn for four minutes")
+            time.sleep(0.5)
 
 
 def main():
-    program = sys.argv[1]
-    deadline = time.monotonic() + TIMEOUT
-    while other_orcas():
-        if time.monotonic() > deadline:
-            sys.exit(f"FAIL another Orca of this user runs (pids {' '.join(other_orcas())}), so this one cannot")
-        time.sleep(0.5)
-    root = tempfile.mkdtemp(prefix="orca-test-")
-    home = os.path.join(root, "home")
-    runtime = os.path.join(root, "run")
-    os.makedirs(home)
-    os.makedirs(runtime, mode=0o700)
-    speech_file = os.path.join(root, "speech.txt")
-    socket = os.path.join(root, "speechd.sock")
-    config = speech_dispatcher_config(home, speech_file)
-    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
-               SPEECHD_ADDRESS=f"unix_socket:{socket}")
-    env.pop("QT_QPA_PLATFORM", None)
-    app_env = dict(env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-
-    log = open(os.path.join(root, "log.txt"), "w")
-    processes = []
-    speech = Speech(speech_file)
-    finished = False
-    try:
-        processes.append(start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env, log))
-        processes.append(start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", socket,
-                                "-P", os.path.join(root, "speechd.pid")], env, log))
-        wait_for_file(socket)
-        processes.append(start(["orca", "--debug-file", os.path.join(root, "orca.log")], env, log))
-        if not speech.expect("Orca starts", ["Screen reader on."]):
-            return 1
-
-        processes.append(start([program], app_env, log))
-        main_window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Triangulate$").split()[0]
-        run("xdotool", "windowfocus", "--sync", main_window)
-        speech.expect("the window opens on the drawing area", ["Triangulate frame", "Drawing area canvas"])
-
-        # window positions inside the drawing area, below the menu bar
-        for (x, y), counts in (((60, 110), "Points: 1, Triangles: 0"),
-                               ((200, 90), "Points: 2, Triangles: 0"),
-                               ((130, 250), "Points: 3, Triangles: 1")):
-            run("xdotool", "mousemove", "--window", main_window, str(x), str(y), "click", "1")
-            speech.expect(f"click at {x}, {y}", ["notification " + counts])
-
-        # the keyboard position starts at the white area's centre, 445 by 325 pixels
-        for key, spoken in (("Right", "notification 223, 162"),
-                            ("shift+Down", "notification 223, 172"),
-                            ("space", "notification Points: 4, Triangles: 2")):
-            run("xdotool", "key", key)
-            speech.expect(f"key {key}", [spoken])
-
-        run("xdotool", "key", "KP_Enter")
-        speech.expect("Where Am I", ["Drawing area", "Points: 4, Triangles: 2. Position 223, 172.",
-                                     "Arrow keys move the position by a pixel"])
-
-        for step, spoken in ((1, "notification Triangle 1 of 2: 190, 29; 120, 189; 223, 172."),
-                             (2, "notification Triangle 2 of 2: 190, 29; 50, 49; 120, 189.")):
-            run("xdotool", "key", "Next")
-            speech.expect(f"Page Down {step}", [spoken])
-        run("xdotool", "key", "Escape")
-
-        run("xdotool", "key", "alt+f")
-        speech.expect("Alt+F", ["notification File.", "Exit."])
-        run("xdotool", "key", "Escape")
-        run("xdotool", "key", "Escape")
-        speech.expect("the menu closed", ["Drawing area canvas"])
-
-        run("xdotool", "key", "alt+a")
-        run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^About Triangulation$")
-        speech.expect("About opens", ["About Triangulation dialog",
-                                      "notification Delaunay Triangulation. Version: Non-Constrained."])
-
-        # back in the main window, with About still open, the keyboard adds a fifth point
-        run("xdotool", "windowfocus", "--sync", main_window)
-        for key, spoken in (("shift+Left", "notification 213, 172"),
-                            ("space", "notification Points: 5, Triangles: 3")):
-            run("xdotool", "key", key)
-            speech.expect(f"key {key} with About open", [spoken])
-        finished = True
-    finally:
-        for process in reversed(processes):
-            stop(process)
-        log.close()
-        if failures or not finished:
-            print(f"speech, debug output and logs of this run: {root}")
-        else:
-            shutil.rmtree(root, ignore_errors=True)
-
-    print(f"{len(failures)} failed" if failures else "all spoken as a listener should hear it")
-    return 1 if failures else 0
+    turn = take_turn()  # noqa: F841 (held until the process ends)
+    # an Orca running now is none of this test's
+    others = h.other_processes("orca")
+    if others:
+        h.skip(f"another Orca of this user runs, which keeps this one from starting: {'; '.join(others)}")
+    with h.Session("orca-test-") as session:
+        status = h.main(lambda: test(session, sys.argv[1]))
+        session.keep = status != 0
+    return status
 
 
 if __name__ == "__main__":

@@ -1,12 +1,14 @@
+#include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 #include <random>
 #include <vector>
 
-#include "drawingarea.h"
+#include "form1.h"
 #include "module1.h"
 #include "picture1.h"
+#include "pointentry.h"
 #include "twips.h"
 
 namespace {
@@ -19,7 +21,8 @@ struct Ring {
     float x, y, radius;
 };
 
-const QRect SurfaceGeometry = Picture1::DesignedGeometry();
+constexpr Platform::TwipsPlace Area = Form1::Layout::Picture1;
+const QRect SurfaceGeometry = Platform::TwipsRect(Area);
 
 // The edges of a triangulation of points at any twips, not whole pixels, each
 // triangle's three drawn as the point entry draws them, so that shared edges
@@ -27,8 +30,8 @@ const QRect SurfaceGeometry = Picture1::DesignedGeometry();
 std::vector<Segment> TriangulationEdges(int n)
 {
     std::mt19937 random(20261222u);
-    std::uniform_int_distribution<std::int32_t> x(0, DrawingArea::Width);
-    std::uniform_int_distribution<std::int32_t> y(0, DrawingArea::Height);
+    std::uniform_int_distribution<std::int32_t> x(0, Area.width);
+    std::uniform_int_distribution<std::int32_t> y(0, Area.height);
     for (int slot = 1; slot <= n; ++slot)
         Module1::PointTable[slot] = {x(random), y(random)};
     const int count = Module1::Triangulate(static_cast<std::int16_t>(n));
@@ -52,8 +55,8 @@ std::vector<Segment> TriangulationEdges(int n)
 std::vector<Segment> LinesBothWays(float reach)
 {
     std::mt19937 random(497u);
-    std::uniform_real_distribution<float> x(-reach, DrawingArea::Width + reach);
-    std::uniform_real_distribution<float> y(-reach, DrawingArea::Height + reach);
+    std::uniform_real_distribution<float> x(-reach, Area.width + reach);
+    std::uniform_real_distribution<float> y(-reach, Area.height + reach);
     std::vector<Segment> lines;
     for (int i = 0; i < 600; ++i) {
         const Segment s{x(random), y(random), x(random), y(random)};
@@ -90,15 +93,24 @@ std::vector<Segment> Star(float cx, float cy, bool inward)
     return lines;
 }
 
+// The widget's pixels at a device pixel ratio; at twice the pixels the sunken
+// border leaves a pixel of each corner as it was, transparent here.
+QImage Rendered(QWidget& widget, qreal ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget.render(&image);
+    return image;
+}
+
 // The empty surface with every circle drawn by drawEllipse and every line by
 // drawLine, one call each, with the pen, clip and offset of the surface's paint.
 QImage ReferencePainting(const std::vector<Ring>& rings, const std::vector<Segment>& lines, qreal ratio)
 {
     Picture1 empty;
     empty.setGeometry(SurfaceGeometry);
-    QImage image(empty.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    empty.render(&image);
+    QImage image = Rendered(empty, ratio);
 
     const QRect inside = empty.contentsRect();
     QPainter painter(&image);
@@ -113,6 +125,48 @@ QImage ReferencePainting(const std::vector<Ring>& rings, const std::vector<Segme
         painter.drawLine(QLineF(l.x1 * pixels, l.y1 * pixels, l.x2 * pixels, l.y2 * pixels));
     return image;
 }
+
+// Counts the paints the window system asks for.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Passes what is drawn on to the surface and keeps the shapes drawn since the last Clear.
+class KeptShapes : public Platform::DrawingSurface {
+public:
+    explicit KeptShapes(Picture1& shown)
+        : shown(shown)
+    {
+    }
+    void Clear() override
+    {
+        rings.clear();
+        lines.clear();
+        shown.Clear();
+    }
+    void Circle(float x, float y, float radius) override
+    {
+        rings.push_back({x, y, radius});
+        shown.Circle(x, y, radius);
+    }
+    void Line(float x1, float y1, float x2, float y2) override
+    {
+        lines.push_back({x1, y1, x2, y2});
+        shown.Line(x1, y1, x2, y2);
+    }
+
+    std::vector<Ring> rings;
+    std::vector<Segment> lines;
+
+private:
+    Picture1& shown;
+};
 
 int BlackPixels(const QImage& image)
 {
@@ -144,6 +198,9 @@ private slots:
     void paintsThePixelsOfOneCallPerShape_data();
     void paintsThePixelsOfOneCallPerShape();
     void drawingAfterAPaintIsPaintedAgain();
+    void everyPressPaintsAsDrawingAllAnew_data();
+    void everyPressPaintsAsDrawingAllAnew();
+    void theScreenShowsWhatIsPainted();
 };
 
 void Picture1Test::paintsThePixelsOfOneCallPerShape_data()
@@ -161,7 +218,7 @@ void Picture1Test::paintsThePixelsOfOneCallPerShape_data()
     QTest::newRow("lines past the border") << std::vector<Ring>{} << LinesBothWays(2000) << qreal(1);
     QTest::newRow("two circles and lines through them")
         << std::vector<Ring>{{150, 150, 20}, {157.5f, 3000, 20}}
-        << std::vector<Segment>{{0, 150, 600, 150}, {157.5f, 0, 157.5f, float(DrawingArea::Height)}, {600, 150, 0, 150}}
+        << std::vector<Segment>{{0, 150, 600, 150}, {157.5f, 0, 157.5f, float(Area.height)}, {600, 150, 0, 150}}
         << qreal(1);
 }
 
@@ -177,9 +234,7 @@ void Picture1Test::paintsThePixelsOfOneCallPerShape()
         picture.Circle(c.x, c.y, c.radius);
     for (const Segment& l : lines)
         picture.Line(l.x1, l.y1, l.x2, l.y2);
-    QImage image(picture.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    picture.render(&image);
+    const QImage image = Rendered(picture, ratio);
 
     const QImage reference = ReferencePainting(rings, lines, ratio);
     QVERIFY2(BlackPixels(reference) > 200 * ratio, "the reference draws something");
@@ -189,17 +244,7 @@ void Picture1Test::paintsThePixelsOfOneCallPerShape()
 
 void Picture1Test::drawingAfterAPaintIsPaintedAgain()
 {
-    // counts the paints the window system asks for
-    class PaintCounter : public QObject {
-    public:
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
-
+    PaintCounter counter;
     Picture1 picture;
     picture.setGeometry(SurfaceGeometry);
     picture.installEventFilter(&counter);
@@ -217,16 +262,84 @@ void Picture1Test::drawingAfterAPaintIsPaintedAgain()
     QVERIFY(paintedAfter([&] {
         picture.Clear();
         for (int i = 0; i < 100; ++i)
-            picture.Line(0, float(i * 30), DrawingArea::Width, float(i * 30));
+            picture.Line(0, float(i * 30), Area.width, float(i * 30));
     }));
-    QVERIFY(paintedAfter([&] { picture.Line(150, 0, 150, DrawingArea::Height); }));
+    QVERIFY(paintedAfter([&] { picture.Line(150, 0, 150, Area.height); }));
     // drawn while hidden: showing paints it, and the next line is painted too
     picture.hide();
     QVERIFY(paintedAfter([&] {
-        picture.Line(300, 0, 300, DrawingArea::Height);
+        picture.Line(300, 0, 300, Area.height);
         picture.show();
     }));
-    QVERIFY(paintedAfter([&] { picture.Line(450, 0, 450, DrawingArea::Height); }));
+    QVERIFY(paintedAfter([&] { picture.Line(450, 0, 450, Area.height); }));
+}
+
+void Picture1Test::everyPressPaintsAsDrawingAllAnew_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("pixel for pixel") << qreal(1) << 120;
+    QTest::newRow("twice the pixels") << qreal(2) << 60;
+}
+
+void Picture1Test::everyPressPaintsAsDrawingAllAnew()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, presses);
+
+    // presses at whole pixels, as a mouse gives them; the early ones move the hull most,
+    // and some land on a place pressed before
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    KeptShapes kept(picture);
+    Drawing drawing;
+    std::mt19937 random(20261224u);
+    std::uniform_int_distribution<int> x(0, SurfaceGeometry.width() - 5);
+    std::uniform_int_distribution<int> y(0, SurfaceGeometry.height() - 5);
+    std::vector<QPoint> pressed;
+    for (int press = 1; press <= presses; ++press) {
+        const QPoint at = press % 9 == 0 ? pressed[random() % pressed.size()] : QPoint(x(random), y(random));
+        pressed.push_back(at);
+        OnPointerDown(kept, drawing, 1, 0, float(at.x() * 15), float(at.y() * 15));
+        const QImage image = Rendered(picture, ratio);
+        const QImage reference = ReferencePainting(kept.rings, kept.lines, ratio);
+        QVERIFY2(image == reference, qPrintable(QStringLiteral("press %1: %2 pixels differ")
+                                                    .arg(press)
+                                                    .arg(DifferentPixels(image, reference))));
+    }
+    QVERIFY2(kept.lines.size() > 200, "the presses drew a triangulation");
+}
+
+void Picture1Test::theScreenShowsWhatIsPainted()
+{
+    // what the window system is given, at the screen's pixel ratio, after presses painted in turn
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    PaintCounter counter;
+    picture.installEventFilter(&counter);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    KeptShapes kept(picture);
+    Drawing drawing;
+    std::mt19937 random(1224u);
+    for (int press = 1; press <= 12; ++press) {
+        counter.paints = 0;
+        OnPointerDown(kept, drawing, 1, 0, float(random() % 440 * 15), float(random() % 320 * 15));
+        QTRY_VERIFY2(counter.paints > 0, qPrintable(QStringLiteral("press %1 painted").arg(press)));
+    }
+    const qreal ratio = picture.devicePixelRatioF();
+    auto* painted = dynamic_cast<QImage*>(picture.backingStore()->paintDevice());
+    QVERIFY(painted);
+    const QImage shown = painted->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage reference = ReferencePainting(kept.rings, kept.lines, ratio);
+    QVERIFY2(BlackPixels(reference) > 200 * ratio, "the reference draws something");
+    // the border leaves a few pixels at its corners as they were, here whatever the window held
+    int different = 0;
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x)
+            different += qAlpha(reference.pixel(x, y)) != 0 && reference.pixel(x, y) != shown.pixel(x, y);
+    }
+    QCOMPARE(different, 0);
 }
 
 QTEST_MAIN(Picture1Test)

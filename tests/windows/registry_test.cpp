@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -29,8 +30,8 @@ struct StoredValue {
     DWORD type;
     Bytes stored;
     bool found;
-    // what reading it gives back, when found
-    Bytes read;
+    // what reading it gives back, when found: one of these
+    std::vector<Bytes> reads;
 };
 
 std::vector<StoredValue> StoredValues()
@@ -38,15 +39,17 @@ std::vector<StoredValue> StoredValues()
     const std::string tool = "C:\\Program Files\\Tools\\msinfo32.exe";
     const std::string expandable = "%SystemRoot%\\system32\\msinfo32.exe";
     return {
-        {"TerminatedString", REG_SZ, Of(tool, true), true, Of(tool, true)},
-        {"UnterminatedString", REG_SZ, Of(tool, false), true, Of(tool, false)},
-        {"EmptyString", REG_SZ, Of("", true), true, Of("", true)},
-        {"ZeroBytes", REG_SZ, {}, true, {}},
-        {"ExpandableStringUnexpanded", REG_EXPAND_SZ, Of(expandable, true), true, Of(expandable, true)},
-        {"Number", REG_DWORD, {0x78, 0x56, 0x34, 0x12}, true, {0x78, 0x56, 0x34, 0x12}},
-        {"Binary", REG_BINARY, {0, 1, 2, 0xFF}, true, {0, 1, 2, 0xFF}},
+        {"TerminatedString", REG_SZ, Of(tool, true), true, {Of(tool, true)}},
+        // Wine 8 gives it back as stored, Wine 10 with a terminator added; the About
+        // dialog reads the two alike
+        {"UnterminatedString", REG_SZ, Of(tool, false), true, {Of(tool, false), Of(tool, true)}},
+        {"EmptyString", REG_SZ, Of("", true), true, {Of("", true)}},
+        {"ZeroBytes", REG_SZ, {}, true, {{}}},
+        {"ExpandableStringUnexpanded", REG_EXPAND_SZ, Of(expandable, true), true, {Of(expandable, true)}},
+        {"Number", REG_DWORD, {0x78, 0x56, 0x34, 0x12}, true, {{0x78, 0x56, 0x34, 0x12}}},
+        {"Binary", REG_BINARY, {0, 1, 2, 0xFF}, true, {{0, 1, 2, 0xFF}}},
         // the buffer holds 1024 bytes, terminator included
-        {"Characters1023Fit", REG_SZ, Of(std::string(1023, 'x'), true), true, Of(std::string(1023, 'x'), true)},
+        {"Characters1023Fit", REG_SZ, Of(std::string(1023, 'x'), true), true, {Of(std::string(1023, 'x'), true)}},
         {"Characters1024DoNotFit", REG_SZ, Of(std::string(1024, 'x'), true), false, {}},
     };
 }
@@ -109,7 +112,8 @@ TEST_F(RegistryTest, valuesReadAsStored)
         ASSERT_EQ(Read(keyName, value.name, type, bytes), value.found);
         if (value.found) {
             EXPECT_EQ(type, value.type);
-            EXPECT_EQ(bytes, value.read);
+            EXPECT_NE(std::find(value.reads.begin(), value.reads.end(), bytes), value.reads.end())
+                << bytes.size() << " bytes read, " << value.reads.front().size() << " stored";
         }
     }
 }

@@ -12,6 +12,8 @@ TriRec TriangleTable[Module1::TriangleTableLast + 1];
 int CoincidentCount = 0;
 Overflow LastOverflow = Overflow::None;
 IncircumObserver Observer = nullptr;
+const PointRec* SuperTriangle = nullptr;
+bool KeepSuperTriangle = false;
 
 namespace {
 
@@ -133,8 +135,14 @@ std::int16_t Triangulate(std::int16_t PointCount)
     const double xmid = RoundHalfEven(D(std::int64_t{xmax} + xmin) / 2);
     const double ymid = RoundHalfEven(D(std::int64_t{ymax} + ymin) / 2);
 
-    const double sx[3] = {xmid - 2 * dmax, xmid, xmid + 2 * dmax};
-    const double sy[3] = {ymid - dmax, ymid + 2 * dmax, ymid - dmax};
+    double sx[3] = {xmid - 2 * dmax, xmid, xmid + 2 * dmax};
+    double sy[3] = {ymid - dmax, ymid + 2 * dmax, ymid - dmax};
+    if (SuperTriangle) {
+        for (int k = 0; k < 3; k++) {
+            sx[k] = SuperTriangle[k].X;
+            sy[k] = SuperTriangle[k].Y;
+        }
+    }
     for (int k = 0; k < 3; k++) {
         if (!FitsLong(sx[k]) || !FitsLong(sy[k])) {
             LastOverflow = Overflow::SuperTriangle;
@@ -217,6 +225,8 @@ std::int16_t Triangulate(std::int16_t PointCount)
         }
     }
 
+    if (KeepSuperTriangle)
+        return static_cast<std::int16_t>(TriCount);
     int i = 0;
     do {
         i = i + 1;

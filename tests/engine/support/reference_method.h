@@ -32,6 +32,13 @@ bool INCIRCUM(std::int32_t xp, std::int32_t yp,
               std::int32_t x2, std::int32_t y2,
               std::int32_t x3, std::int32_t y3);
 
+// When set, Triangulate places these three corners instead of the
+// super-triangle around the points.
+extern const Module1::PointRec* SuperTriangle;
+// When set, Triangulate stops before removing the triangles with a
+// super-triangle corner: TriangleTable holds the working triangulation.
+extern bool KeepSuperTriangle;
+
 std::int16_t Triangulate(std::int16_t PointCount);
 
 }  // namespace Reference

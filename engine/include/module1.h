@@ -56,6 +56,10 @@ inline constexpr const char* CoincidentMessage = "INCIRCUM - F - Points are coin
 // whose centre comes from perpendicular bisectors and whose radius is measured
 // to the second corner; false outside, and false (with the coincident message)
 // when all three corners share one Y.
+// Triangulate does not call it: it computes each triangle's circle once, with
+// detail::Circumcircle (circumcircle.h) when the triangle is made, and tests
+// every point against that with detail::InsideOrOn. INCIRCUM is those two in
+// one call, and answers as the run does.
 bool INCIRCUM(std::int32_t xp, std::int32_t yp,
               std::int32_t x1, std::int32_t y1,
               std::int32_t x2, std::int32_t y2,

@@ -1,0 +1,353 @@
+#include "methodfacts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "circumcircle.h"
+
+namespace Module1 {
+
+namespace {
+
+// A run of the method on its own copies: the points with the super-triangle
+// after them, and the working triangles with their circles slot for slot.
+struct Run {
+    std::vector<PointRec> points;
+    std::vector<TriRec> triangles;
+    std::vector<detail::Circle> circles;
+
+    void Add(const TriRec& t)
+    {
+        triangles.push_back(t);
+        const PointRec& a = points[t.V1];
+        const PointRec& b = points[t.V2];
+        const PointRec& c = points[t.V3];
+        circles.push_back(detail::Circumcircle(a.X, a.Y, b.X, b.Y, c.X, c.Y));
+    }
+
+    bool Holds(int slot, const PointRec& p) const
+    {
+        const detail::Circle& c = circles[slot];
+        return c.kind == detail::CircleKind::Proper && detail::InsideOrOn(p.X, p.Y, c.xc, c.yc, c.rsqr);
+    }
+
+    // Inserts point i as the method does: every triangle whose circle holds it
+    // removed, the last one moved into its slot and examined next; the edges
+    // met once each way cancelled; the rest fanned to the point. Returns the
+    // uncancelled edges, or nothing when the triangles would not fit.
+    std::optional<std::vector<EdgeFacts>> Insert(int i)
+    {
+        const PointRec p = points[i];
+        std::vector<EdgeFacts> edges;
+        std::size_t j = 0;
+        while (j < triangles.size()) {
+            if (!Holds(static_cast<int>(j), p)) {
+                ++j;
+                continue;
+            }
+            const TriRec t = triangles[j];
+            edges.insert(edges.end(), {{t.V1, t.V2}, {t.V2, t.V3}, {t.V3, t.V1}});
+            triangles[j] = triangles.back();
+            circles[j] = circles.back();
+            triangles.pop_back();
+            circles.pop_back();
+        }
+
+        // each entry cancels with the first uncancelled one after it that runs the other way
+        std::vector<bool> cancelled(edges.size(), false);
+        for (std::size_t a = 0; a < edges.size(); ++a) {
+            if (cancelled[a])
+                continue;
+            for (std::size_t b = a + 1; b < edges.size(); ++b) {
+                if (!cancelled[b] && edges[a].from == edges[b].to && edges[a].to == edges[b].from) {
+                    cancelled[a] = cancelled[b] = true;
+                    break;
+                }
+            }
+        }
+
+        std::vector<EdgeFacts> boundary;
+        for (std::size_t a = 0; a < edges.size(); ++a) {
+            if (cancelled[a])
+                continue;
+            if (triangles.size() + 1 > static_cast<std::size_t>(TriangleTableLast))
+                return std::nullopt;
+            boundary.push_back(edges[a]);
+            Add(TriRec{edges[a].from, edges[a].to, i});
+        }
+        return boundary;
+    }
+};
+
+bool FitsInt32(double v)
+{
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Whether the edges make one closed ring: each point leaves and is reached
+// once, and following them from the first comes back after all of them.
+bool OneRing(const std::vector<EdgeFacts>& edges)
+{
+    if (edges.empty())
+        return false;
+    std::size_t steps = 0;
+    std::int32_t at = edges.front().to;
+    while (steps < edges.size()) {
+        int leaving = 0;
+        std::int32_t next = 0;
+        for (const EdgeFacts& e : edges) {
+            if (e.from == at) {
+                ++leaving;
+                next = e.to;
+            }
+        }
+        if (leaving != 1)
+            return false;
+        ++steps;
+        at = next;
+        if (at == edges.front().to)
+            break;
+    }
+    return steps == edges.size() && at == edges.front().to;
+}
+
+// Runs points[1..n] (the table already holding the super-triangle after them)
+// and takes the insertion of point n apart.
+std::optional<InsertionSteps> StepsOfLastPoint(std::vector<PointRec> points, int n)
+{
+    const std::optional<std::array<PointRec, 3>> super = SuperTriangleOf(points.data(), n);
+    if (!super)
+        return std::nullopt;
+    const auto last = static_cast<std::size_t>(n);
+    points.resize(last + 4);
+    std::copy(super->begin(), super->end(), points.begin() + static_cast<std::ptrdiff_t>(last + 1));
+
+    InsertionSteps steps;
+    if (n > 1) {
+        const std::optional<std::array<PointRec, 3>> earlier = SuperTriangleOf(points.data(), n - 1);
+        steps.superTriangleMoved = !earlier || *earlier != *super;
+    }
+
+    Run run;
+    run.points = points;
+    run.Add(TriRec{n + 1, n + 2, n + 3});
+    for (int i = 1; i < n; ++i) {
+        if (!run.Insert(i))
+            return std::nullopt;
+    }
+
+    steps.point = n;
+    steps.before = run.triangles;
+    const PointRec p = points[static_cast<std::size_t>(n)];
+    for (std::size_t j = 0; j < run.triangles.size(); ++j) {
+        // each triangle is tested once either way, so the answers do not depend on the order
+        if (run.Holds(static_cast<int>(j), p))
+            steps.conflicting.push_back(static_cast<int>(j));
+    }
+    std::optional<std::vector<EdgeFacts>> boundary = run.Insert(n);
+    if (!boundary)
+        return std::nullopt;
+    steps.boundary = std::move(*boundary);
+    steps.oneRing = OneRing(steps.boundary);
+    for (const EdgeFacts& e : steps.boundary)
+        steps.fan.push_back(TriRec{e.from, e.to, n});
+    steps.after = run.triangles;
+
+    // the triangles with a super-triangle corner go, the last one moved into each one's slot
+    steps.result = steps.after;
+    std::size_t i = 0;
+    while (i < steps.result.size()) {
+        const TriRec& t = steps.result[i];
+        if (t.V1 > n || t.V2 > n || t.V3 > n) {
+            steps.result[i] = steps.result.back();
+            steps.result.pop_back();
+        } else {
+            ++i;
+        }
+    }
+    steps.points = std::move(points);
+    return steps;
+}
+
+// Beyond this a coordinate's squares and products leave 128 bits.
+constexpr std::int64_t ExactReach = std::int64_t{1} << 29;
+
+bool WithinExactReach(const PointRec& p)
+{
+    return p.X > -ExactReach && p.X < ExactReach && p.Y > -ExactReach && p.Y < ExactReach;
+}
+
+template <typename Number>
+int Sign(Number v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// The sign of twice the signed area of a, b, c.
+template <typename Number>
+int OrientSign(const PointRec& a, const PointRec& b, const PointRec& c)
+{
+    const Number abx = static_cast<Number>(b.X) - a.X;
+    const Number aby = static_cast<Number>(b.Y) - a.Y;
+    const Number acx = static_cast<Number>(c.X) - a.X;
+    const Number acy = static_cast<Number>(c.Y) - a.Y;
+    return Sign(abx * acy - aby * acx);
+}
+
+// The sign of the in-circle determinant of d against a, b, c: that of their
+// orientation when d lies strictly inside their circle, zero on it.
+template <typename Number>
+int InCircleSign(const PointRec& a, const PointRec& b, const PointRec& c, const PointRec& d)
+{
+    const PointRec* corners[3] = {&a, &b, &c};
+    Number x[3], y[3], w[3];
+    for (int k = 0; k < 3; ++k) {
+        x[k] = static_cast<Number>(corners[k]->X) - d.X;
+        y[k] = static_cast<Number>(corners[k]->Y) - d.Y;
+        w[k] = x[k] * x[k] + y[k] * y[k];
+    }
+    return Sign(w[0] * (x[1] * y[2] - x[2] * y[1]) + w[1] * (x[2] * y[0] - x[0] * y[2])
+                + w[2] * (x[0] * y[1] - x[1] * y[0]));
+}
+
+}  // namespace
+
+TriangleFacts DescribeTriangle(const PointRec& a, const PointRec& b, const PointRec& c)
+{
+    TriangleFacts facts;
+    facts.corners[0] = a;
+    facts.corners[1] = b;
+    facts.corners[2] = c;
+    const detail::Circle circle = detail::Circumcircle(a.X, a.Y, b.X, b.Y, c.X, c.Y);
+    if (circle.kind == detail::CircleKind::Proper) {
+        facts.hasCircle = true;
+        facts.centreX = circle.xc;
+        facts.centreY = circle.yc;
+        facts.radius = std::sqrt(circle.rsqr);
+    }
+    return facts;
+}
+
+TriangleFacts DescribeTableTriangle(int slot)
+{
+    const TriRec& t = TriangleTable[slot];
+    return DescribeTriangle(PointTable[t.V1], PointTable[t.V2], PointTable[t.V3]);
+}
+
+std::optional<std::array<PointRec, 3>> SuperTriangleOf(const PointRec* points, int n)
+{
+    std::int32_t xmin = points[1].X;
+    std::int32_t xmax = xmin;
+    std::int32_t ymin = points[1].Y;
+    std::int32_t ymax = ymin;
+    for (int i = 2; i <= n; ++i) {
+        xmin = std::min(xmin, points[i].X);
+        xmax = std::max(xmax, points[i].X);
+        ymin = std::min(ymin, points[i].Y);
+        ymax = std::max(ymax, points[i].Y);
+    }
+    const double dx = static_cast<double>(std::int64_t{xmax} - xmin);
+    const double dy = static_cast<double>(std::int64_t{ymax} - ymin);
+    const double dmax = dx > dy ? dx : dy;
+    // halves round to the even neighbour
+    const double xmid = std::nearbyint(static_cast<double>(std::int64_t{xmax} + xmin) / 2);
+    const double ymid = std::nearbyint(static_cast<double>(std::int64_t{ymax} + ymin) / 2);
+    const double corners[3][2] = {
+        {xmid - 2 * dmax, ymid - dmax},
+        {xmid, ymid + 2 * dmax},
+        {xmid + 2 * dmax, ymid - dmax},
+    };
+    std::array<PointRec, 3> super;
+    for (int k = 0; k < 3; ++k) {
+        if (!FitsInt32(corners[k][0]) || !FitsInt32(corners[k][1]))
+            return std::nullopt;
+        super[static_cast<std::size_t>(k)] = PointRec{static_cast<std::int32_t>(corners[k][0]),
+                                                      static_cast<std::int32_t>(corners[k][1])};
+    }
+    return super;
+}
+
+CircleCheck CheckCircles(int n, int count)
+{
+    CircleCheck check;
+    bool exact = true;
+    for (int i = 1; i <= n; ++i)
+        exact = exact && WithinExactReach(PointTable[i]);
+    const auto orient = [exact](const PointRec& a, const PointRec& b, const PointRec& c) {
+        return exact ? OrientSign<__int128>(a, b, c) : OrientSign<long double>(a, b, c);
+    };
+    const auto inCircle = [exact](const PointRec& a, const PointRec& b, const PointRec& c, const PointRec& d) {
+        return exact ? InCircleSign<__int128>(a, b, c, d) : InCircleSign<long double>(a, b, c, d);
+    };
+
+    // the super-triangle's corners turn one way, and so does every triangle in general position
+    const std::optional<std::array<PointRec, 3>> super = n >= 1 ? SuperTriangleOf(PointTable, n) : std::nullopt;
+    const int turning = super ? orient((*super)[0], (*super)[1], (*super)[2]) : 0;
+
+    std::vector<bool> corner(static_cast<std::size_t>(n) + 1, false);
+    std::vector<bool> inside(static_cast<std::size_t>(n) + 1, false);
+    for (int t = 1; t <= count; ++t) {
+        const TriRec& tri = TriangleTable[t];
+        const PointRec& a = PointTable[tri.V1];
+        const PointRec& b = PointTable[tri.V2];
+        const PointRec& c = PointTable[tri.V3];
+        check.circles.push_back(DescribeTriangle(a, b, c));
+        for (const std::int32_t v : {tri.V1, tri.V2, tri.V3}) {
+            if (v >= 1 && v <= n)
+                corner[static_cast<std::size_t>(v)] = true;
+        }
+        const int sense = orient(a, b, c);
+        if (sense == 0) {
+            check.flat.push_back(t);
+            continue;
+        }
+        if (sense != turning)
+            check.turnedOther.push_back(t);
+        int onCircle = 3;
+        for (int i = 1; i <= n; ++i) {
+            const PointRec& p = PointTable[i];
+            if (i == tri.V1 || i == tri.V2 || i == tri.V3 || p == a || p == b || p == c)
+                continue;
+            const int side = inCircle(a, b, c, p) * sense;
+            if (side > 0)
+                inside[static_cast<std::size_t>(i)] = true;
+            else if (side == 0)
+                ++onCircle;
+        }
+        check.mostOnOneCircle = std::max(check.mostOnOneCircle, onCircle);
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (inside[static_cast<std::size_t>(i)])
+            check.insideACircle.push_back(i);
+        if (!corner[static_cast<std::size_t>(i)])
+            check.inNoTriangle.push_back(i);
+    }
+    check.allOnOneLine = true;
+    for (int i = 3; i <= n && check.allOnOneLine; ++i) {
+        // against the first point and the first one elsewhere
+        int other = 2;
+        while (other < i && PointTable[other] == PointTable[1])
+            ++other;
+        check.allOnOneLine = other >= i || orient(PointTable[1], PointTable[other], PointTable[i]) == 0;
+    }
+    return check;
+}
+
+std::optional<InsertionSteps> ReplayLastInsertion(int n)
+{
+    if (n < 1 || n > MaxPoints)
+        return std::nullopt;
+    return StepsOfLastPoint(std::vector<PointRec>(PointTable, PointTable + n + 1), n);
+}
+
+std::optional<InsertionSteps> DryRunInsertion(int n, const PointRec& at)
+{
+    if (n < 0 || n + 1 > MaxPoints)
+        return std::nullopt;
+    std::vector<PointRec> points(PointTable, PointTable + n + 1);
+    points.push_back(at);
+    return StepsOfLastPoint(std::move(points), n + 1);
+}
+
+}  // namespace Module1

@@ -1,0 +1,357 @@
+#include "workingtable.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TRIANGULATE_AVX2_TEST 1
+#endif
+
+namespace Module1::detail {
+
+namespace {
+
+// a hole is at most every live triangle, three edges each: the edge buffer cannot overflow
+static_assert(3 * TriangleTableLast <= EdgeBufferLast);
+
+// The slots 1..last whose circles hold (x, y), ascending, written to out;
+// returns how many.
+int FindHoldingPlain(const CircleTable& c, double x, double y, int last, int* out)
+{
+    int found = 0;
+    for (int s = 1; s <= last; ++s) {
+        out[found] = s;
+        found += InsideOrOn(x, y, c.x[s], c.y[s], c.rsqr[s]) ? 1 : 0;
+    }
+    return found;
+}
+
+#if TRIANGULATE_AVX2_TEST
+// Keeps the slots among s..s+lanes-1 that mask marks whose circles hold (x, y).
+inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s, unsigned mask, int* out,
+                       int found)
+{
+    for (; mask != 0; mask &= mask - 1) {
+        const int slot = s + std::countr_zero(mask);
+        if (slot >= 1 && slot <= last && InsideOrOn(x, y, c.x[slot], c.y[slot], c.rsqr[slot]))
+            out[found++] = slot;
+    }
+    return found;
+}
+
+// The same, four slots at a time: each lane subtracts, multiplies, adds and
+// compares exactly as InsideOrOn does (no fused multiply-add), and a lane found
+// inside is decided again by InsideOrOn itself. It reads up to four slots past
+// last, which it does not keep.
+[[gnu::target("avx2")]] int FindHoldingAvx2(const CircleTable& c, double x, double y, int last, int* out)
+{
+    const __m256d px = _mm256_set1_pd(x);
+    const __m256d py = _mm256_set1_pd(y);
+    int found = 0;
+    for (int s = 0; s <= last; s += 4) {
+        const __m256d dx = _mm256_sub_pd(px, _mm256_load_pd(c.x + s));
+        const __m256d dy = _mm256_sub_pd(py, _mm256_load_pd(c.y + s));
+        const __m256d d = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+        const unsigned mask = unsigned(_mm256_movemask_pd(_mm256_cmp_pd(d, _mm256_load_pd(c.rsqr + s), _CMP_LE_OQ)));
+        if (mask != 0)
+            found = KeepHolding(c, x, y, last, s, mask, out, found);
+    }
+    return found;
+}
+
+// The same, eight slots at a time in single precision against each circle's
+// reach: a lane outside its reach is outside its circle, as CircleTable::Set
+// shows, and every other lane is decided by InsideOrOn. It reads up to eight
+// slots past last.
+[[gnu::target("avx2")]] int FindHoldingReachAvx2(const CircleTable& c, double x, double y, int last, int* out)
+{
+    const __m256 px = _mm256_set1_ps(static_cast<float>(x));
+    const __m256 py = _mm256_set1_ps(static_cast<float>(y));
+    int found = 0;
+    for (int s = 0; s <= last; s += 8) {
+        const __m256 dx = _mm256_sub_ps(px, _mm256_load_ps(c.xf + s));
+        const __m256 dy = _mm256_sub_ps(py, _mm256_load_ps(c.yf + s));
+        const __m256 d = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
+        const unsigned mask = unsigned(_mm256_movemask_ps(_mm256_cmp_ps(d, _mm256_load_ps(c.reach + s), _CMP_LE_OQ)));
+        if (mask != 0)
+            found = KeepHolding(c, x, y, last, s, mask, out, found);
+    }
+    return found;
+}
+
+// The same, sixteen slots at a time. It reads up to sixteen slots past last.
+[[gnu::target("avx512f")]] int FindHoldingReachAvx512(const CircleTable& c, double x, double y, int last, int* out)
+{
+    const __m512 px = _mm512_set1_ps(static_cast<float>(x));
+    const __m512 py = _mm512_set1_ps(static_cast<float>(y));
+    int found = 0;
+    for (int s = 0; s <= last; s += 16) {
+        const __m512 dx = _mm512_sub_ps(px, _mm512_load_ps(c.xf + s));
+        const __m512 dy = _mm512_sub_ps(py, _mm512_load_ps(c.yf + s));
+        const __m512 d = _mm512_add_ps(_mm512_mul_ps(dx, dx), _mm512_mul_ps(dy, dy));
+        const unsigned mask = _mm512_cmp_ps_mask(d, _mm512_load_ps(c.reach + s), _CMP_LE_OQ);
+        if (mask != 0)
+            found = KeepHolding(c, x, y, last, s, mask, out, found);
+    }
+    return found;
+}
+#endif
+
+}  // namespace
+
+std::span<const HoldingFinder> HoldingFinders()
+{
+    static const auto finders = [] {
+        std::array<HoldingFinder, 4> all{};
+        std::size_t n = 0;
+        all[n++] = HoldingFinder{"plain", FindHoldingPlain, false};
+#if TRIANGULATE_AVX2_TEST
+        if (__builtin_cpu_supports("avx2")) {
+            all[n++] = HoldingFinder{"avx2", FindHoldingAvx2, false};
+            all[n++] = HoldingFinder{"reach avx2", FindHoldingReachAvx2, true};
+        }
+        if (__builtin_cpu_supports("avx512f"))
+            all[n++] = HoldingFinder{"reach avx512", FindHoldingReachAvx512, true};
+#endif
+        return std::pair{all, n};
+    }();
+    return {finders.first.data(), finders.second};
+}
+
+int WorkingTable::Begin(int n, const PointRec (&super)[3])
+{
+    const bool continues = std::exchange(kept, false) && keptN == n - 1
+        && std::equal(super, super + 3, keptSuper)
+        && std::memcmp(PointTable + 1, points + 1, sizeof(PointRec) * static_cast<std::size_t>(n - 1)) == 0;
+    points[n] = PointTable[n];
+    if (continues) {
+        // the messages that inserting the earlier points showed, again
+        for (int k = 0; k < messages; ++k)
+            ShowCoincidentMessage();
+        return n;
+    }
+    std::copy(PointTable + 1, PointTable + n, points + 1);
+    std::copy(super, super + 3, points + SuperCorner);
+    count = 0;
+    coincidentCount = 0;
+    messages = 0;
+    SetTriangle(1, SuperCorner, SuperCorner + 1, SuperCorner + 2);
+    count = 1;
+    return 1;
+}
+
+void WorkingTable::Keep(int n)
+{
+    kept = true;
+    keptN = n;
+    std::copy(points + SuperCorner, points + SuperCorner + 3, keptSuper);
+}
+
+void CircleTable::Set(int slot, const Circle& c)
+{
+    if (c.kind != CircleKind::Proper) {
+        x[slot] = y[slot] = 0;
+        xf[slot] = yf[slot] = 0;
+        // clang-tidy 14 reads the infinite constants as narrowings
+        rsqr[slot] = -std::numeric_limits<double>::infinity();  // NOLINT(bugprone-narrowing-conversions)
+        reach[slot] = -std::numeric_limits<float>::infinity();  // NOLINT(bugprone-narrowing-conversions)
+        return;
+    }
+    x[slot] = c.xc;
+    y[slot] = c.yc;
+    rsqr[slot] = c.rsqr;
+    xf[slot] = static_cast<float>(c.xc);
+    yf[slot] = static_cast<float>(c.yc);
+    // Why the reach is safe: a point the double test finds inside lies within
+    // r (1 + 2^-50) of the centre; rounding the centre and the point's
+    // differences to single precision moves them by at most s = 2^-22 (|xc| +
+    // |yc| + 2 ReachLimit) in all, and (r + s)^2 <= (1 + 2^-10) r^2 + (1 + 2^10)
+    // s^2; the squares and their sum grow by a factor below 1 + 2^-22, which
+    // the last factor covers with rounding the reach to spare.
+    const double slack = 0x1p-22 * (std::fabs(c.xc) + std::fabs(c.yc) + 2 * ReachLimit);
+    const double bound = (c.rsqr * (1 + 0x1p-10) + slack * slack * (1 + 0x1p10)) * (1 + 0x1p-19);
+    // beyond single precision (or not a number): every point goes to the double test
+    reach[slot] = bound <= 1e37 ? static_cast<float>(bound) : std::numeric_limits<float>::infinity();
+}
+
+void CircleTable::Move(int from, int to)
+{
+    x[to] = x[from];
+    y[to] = y[from];
+    rsqr[to] = rsqr[from];
+    xf[to] = xf[from];
+    yf[to] = yf[from];
+    reach[to] = reach[from];
+}
+
+void WorkingTable::SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3)
+{
+    triangles[slot] = TriRec{v1, v2, v3};
+    const PointRec& p1 = points[v1];
+    const PointRec& p2 = points[v2];
+    const PointRec& p3 = points[v3];
+    const Circle c = Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
+    circles.Set(slot, c);
+    if (c.kind == CircleKind::Coincident)
+        ++coincidentCount;
+}
+
+// Overwrites the triangle in slot to with the one in slot from, with its circle.
+void WorkingTable::MoveTriangle(int from, int to)
+{
+    triangles[to] = triangles[from];
+    circles.Move(from, to);
+}
+
+// Lists the slots whose circles hold the point in holding; returns how many.
+int WorkingTable::FindHolding(const PointRec& p)
+{
+#if TRIANGULATE_AVX2_TEST
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    if (avx2) {
+        if (std::abs(p.X) <= CircleTable::ReachLimit && std::abs(p.Y) <= CircleTable::ReachLimit) {
+            if (avx512)
+                return FindHoldingReachAvx512(circles, p.X, p.Y, count, holding);
+            return FindHoldingReachAvx2(circles, p.X, p.Y, count, holding);
+        }
+        return FindHoldingAvx2(circles, p.X, p.Y, count, holding);
+    }
+#endif
+    return FindHoldingPlain(circles, p.X, p.Y, count, holding);
+}
+
+// Removes the triangles whose circles hold the point, slot by slot from 1,
+// each replaced by the last live one, which is examined next; writes each one's
+// three edges to the edge buffer and returns their number. Stepping from one
+// holding slot to the next skips only slots that the step-by-step search would
+// examine and keep, so the triangles are removed in the same order; the moved
+// triangle holds the point exactly when its slot is the last one listed.
+int WorkingTable::RemoveHolding(int found)
+{
+    int edgeCount = 0;
+    int first = 0;
+    int last = found - 1;
+    while (first <= last) {
+        const int j = holding[first];
+        const TriRec& t = triangles[j];
+        edges[edgeCount + 1] = EdgeRec{t.V1, t.V2};
+        edges[edgeCount + 2] = EdgeRec{t.V2, t.V3};
+        edges[edgeCount + 3] = EdgeRec{t.V3, t.V1};
+        edgeCount += 3;
+        if (holding[last] == count)
+            --last;
+        else
+            ++first;
+        MoveTriangle(count, j);
+        --count;
+    }
+    return edgeCount;
+}
+
+// Writes the hole's boundary to boundary from entry 1: the removed triangles'
+// edges in their order without those that two of them share, which appear
+// once each way. Returns how many there are.
+int WorkingTable::FindBoundary(int edgeCount)
+{
+    // Where no directed edge comes twice, an edge has at most one partner,
+    // which no other entry can take: whatever the order of pairing, an edge is
+    // cancelled exactly when the reverse edge is there.
+    bool distinct = true;
+    for (int k = 1; k <= edgeCount; ++k) {
+        std::uint64_t& word = edgeRows[edges[k].From][edges[k].To / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (edges[k].To % 64);
+        distinct = distinct && (word & bit) == 0;
+        word |= bit;
+    }
+    int found = 0;
+    if (distinct) {
+        // no branch on the answer, which the processor cannot foresee
+        for (int k = 1; k <= edgeCount; ++k) {
+            boundary[found + 1] = edges[k];
+            found += int(~edgeRows[edges[k].To][edges[k].From / 64] >> (edges[k].From % 64) & 1);
+        }
+    }
+    for (int k = 1; k <= edgeCount; ++k)
+        edgeRows[edges[k].From][edges[k].To / 64] = 0;
+    if (!distinct) {
+        PairSharedEdges(edgeCount);
+        for (int k = 1; k <= edgeCount; ++k) {
+            boundary[found + 1] = edges[k];
+            found += cancelled[k] ? 0 : 1;
+        }
+    }
+    return found;
+}
+
+// The pairing in full: each entry pairs with the earliest uncancelled one
+// before it that runs the other way, the same pairs as pairing each entry with
+// the first uncancelled one after it, but without scanning all of them.
+void WorkingTable::PairSharedEdges(int edgeCount)
+{
+    for (int k = 1; k <= edgeCount; ++k) {
+        const EdgeRec e = edges[k];
+        int match = 0;
+        // newest first, so the last one found is the earliest
+        for (int m = latestFrom[e.To]; m != 0; m = earlierFrom[m]) {
+            if (edges[m].To == e.From && !cancelled[m])
+                match = m;
+        }
+        cancelled[k] = match != 0;
+        if (match != 0) {
+            cancelled[match] = true;
+        } else {
+            earlierFrom[k] = latestFrom[e.From];
+            latestFrom[e.From] = k;
+        }
+    }
+    for (int k = 1; k <= edgeCount; ++k)
+        latestFrom[edges[k].From] = 0;
+}
+
+bool WorkingTable::Insert(int i)
+{
+    // every live triangle whose corners share one Y is tested, shows the
+    // message and stays
+    for (int k = 0; k < coincidentCount; ++k)
+        ShowCoincidentMessage();
+    messages += coincidentCount;
+
+    const int made = FindBoundary(RemoveHolding(FindHolding(points[i])));
+
+    // fan the hole's boundary to the new point
+    if (count + made > TriangleTableLast)
+        return false;
+    for (int a = 1; a <= made; ++a) {
+        ++count;
+        SetTriangle(count, boundary[a].From, boundary[a].To, i);
+    }
+    return true;
+}
+
+int WorkingTable::CopyWithoutSuperTriangle(int n, TriRec* out) const
+{
+    std::copy(triangles + 1, triangles + count + 1, out + 1);
+    int left = count;
+    int i = 0;
+    while (i < left) {
+        ++i;
+        const TriRec& t = out[i];
+        if (t.V1 > n || t.V2 > n || t.V3 > n) {
+            out[i] = out[left];
+            --i;
+            --left;
+        }
+    }
+    return left;
+}
+
+}  // namespace Module1::detail

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "circumcircle.h"
+#include "module1.h"
+
+namespace Module1::detail {
+
+// The circle of each slot of the working table, one array per field so that
+// the test runs straight through them. A circle depends only on its corners in
+// their order, so it is computed once when its triangle is made and moves with it.
+struct CircleTable {
+    // Points whose coordinates lie within this of zero are exact in single
+    // precision, and the reach below is computed for them.
+    static constexpr double ReachLimit = 1 << 16;
+    // The test runs up to sixteen slots at a time to the end of the table,
+    // so it reads that far past it.
+    static constexpr int Slots = TriangleTableLast + 16;
+
+    // Stores the circle of a triangle: a triangle without a proper circle holds no point.
+    void Set(int slot, const Circle& c);
+    void Move(int from, int to);
+
+    alignas(64) double x[Slots] = {};
+    alignas(64) double y[Slots] = {};
+    alignas(64) double rsqr[Slots] = {};
+    // The centre in single precision, and a squared distance from it beyond
+    // which, computed in single precision for a point within ReachLimit, the
+    // point is outside the circle.
+    alignas(64) float xf[Slots] = {};
+    alignas(64) float yf[Slots] = {};
+    alignas(64) float reach[Slots] = {};
+};
+
+// One way of listing the slots 1..last whose circles hold (x, y), ascending,
+// in out; it returns how many. Each lists the same slots, those that test
+// against the reach for points within ReachLimit.
+struct HoldingFinder {
+    const char* name;
+    int (*find)(const CircleTable& c, double x, double y, int last, int* out);
+    bool withinReachLimit;
+};
+
+// The ways this processor has, the plain one first.
+std::span<const HoldingFinder> HoldingFinders();
+
+// The triangles live while the points are inserted, with everything inserting
+// them needs: each triangle's circle, which of the circles hold the point being
+// inserted, the edges of the hole, and the run the table was built by. It is
+// copied to TriangleTable only when every point is in, so that a call which
+// fails leaves the previous result there.
+//
+// Insertion reads nothing but the points in their order and the super-triangle,
+// so a call for one point more, on the same earlier points under the same
+// super-triangle, would rebuild exactly the table the last successful call left,
+// showing the same messages on the way; the table then inserts only the last
+// point into what it holds. It knows whether it still holds such a run: any
+// change made to it after Keep forgets the run.
+//
+// The object is large (about 100 KB): keep it in static storage.
+class WorkingTable {
+public:
+    // The super-triangle's corners are numbered above every point, always the
+    // same, so that a table built for n points serves for n + 1 as it stands.
+    // A corner number is only ever compared for equality or with n.
+    static constexpr int SuperCorner = MaxPoints + 1;  // and the next two
+
+    // Readies the table for PointTable slots 1..n under the super-triangle and
+    // returns the first point still to insert: n, when the kept run was for
+    // points 1..n-1 as PointTable holds them now under this super-triangle
+    // (showing again the messages that inserting them showed), else 1, the
+    // table holding the super-triangle alone.
+    int Begin(int n, const PointRec (&super)[3]);
+
+    // Inserts point i, the next after those the table holds: shows the message
+    // once for each live triangle whose corners share one Y, removes every
+    // triangle whose circle holds the point and fans the hole's boundary to
+    // it. False when the triangle table would overflow.
+    bool Insert(int i);
+
+    // Keeps the table as the run for points 1..n, for the next Begin.
+    void Keep(int n);
+
+    // Copies the live triangles to out, slots 1 upward, without those that use
+    // a super-triangle corner, and returns how many are left.
+    int CopyWithoutSuperTriangle(int n, TriRec* out) const;
+
+    // live triangles, super-triangle corners included
+    int Count() const { return count; }
+
+private:
+    void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3);
+    void MoveTriangle(int from, int to);
+    int FindHolding(const PointRec& p);
+    int RemoveHolding(int found);
+    int FindBoundary(int edgeCount);
+    void PairSharedEdges(int edgeCount);
+
+    // the points inserted and the super-triangle's corners, by the numbers the
+    // triangles use
+    PointRec points[SuperCorner + 3] = {};
+    int count = 0;
+    // live triangles whose corners share one Y, each of which shows the message
+    // once per point; such a triangle holds no point, so it is never removed
+    int coincidentCount = 0;
+    // coincident messages that inserting the points so far showed
+    int messages = 0;
+
+    // the kept run: valid while the table is as Keep left it, for points 1..keptN
+    bool kept = false;
+    int keptN = 0;
+    PointRec keptSuper[3] = {};
+
+    TriRec triangles[TriangleTableLast + 1] = {};
+    CircleTable circles;
+    // the slots whose circles hold the point being inserted, ascending
+    int holding[TriangleTableLast + 1] = {};
+
+    // the edges of the triangles removed for one point, from entry 1
+    struct EdgeRec {
+        std::int32_t From = 0;
+        std::int32_t To = 0;
+    };
+    EdgeRec edges[EdgeBufferLast + 1] = {};
+    bool cancelled[EdgeBufferLast + 1] = {};
+    // the hole's boundary, from entry 1
+    EdgeRec boundary[EdgeBufferLast + 1] = {};
+    // row v, bit w: whether the removed triangles have an edge from corner v
+    // to corner w; clear between insertions
+    std::uint64_t edgeRows[SuperCorner + 3][(SuperCorner + 3 + 63) / 64] = {};
+    // while edges are paired in full: the latest entry leaving each corner that
+    // found no partner when it came, and for each such entry the one before it (0: none)
+    int latestFrom[SuperCorner + 3] = {};
+    int earlierFrom[EdgeBufferLast + 1] = {};
+};
+
+}  // namespace Module1::detail

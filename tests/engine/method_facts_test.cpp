@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "methodfacts.h"
+#include "exact_predicates.h"
+#include "module1.h"
+#include "point_sets.h"
+#include "reference_method.h"
+#include "run_support.h"
+
+namespace {
+
+using Module1::EdgeFacts;
+using Module1::InsertionSteps;
+using Module1::PointRec;
+using Module1::TriRec;
+using EngineTest::Points;
+
+// Both tables as they stand, to show that nothing wrote them.
+struct Tables {
+    std::vector<PointRec> points{Module1::PointTable, Module1::PointTable + Module1::PointTableLast + 1};
+    std::vector<TriRec> triangles{Module1::TriangleTable, Module1::TriangleTable + Module1::TriangleTableLast + 1};
+    bool operator==(const Tables&) const = default;
+};
+
+// The reference method's working triangulation of the first `count` points
+// under the given super-triangle, its corners numbered as in a run for `n` points.
+std::vector<TriRec> ReferenceWorking(const Points& points, int count, const PointRec* super, int n)
+{
+    for (int slot = 1; slot <= count; ++slot)
+        Reference::PointTable[slot] = points[static_cast<std::size_t>(slot - 1)];
+    Reference::SuperTriangle = super;
+    Reference::KeepSuperTriangle = true;
+    const int triangles = Reference::Triangulate(static_cast<std::int16_t>(count));
+    Reference::SuperTriangle = nullptr;
+    Reference::KeepSuperTriangle = false;
+    std::vector<TriRec> working;
+    for (int t = 1; t <= triangles; ++t) {
+        TriRec tri = Reference::TriangleTable[t];
+        for (std::int32_t* v : {&tri.V1, &tri.V2, &tri.V3}) {
+            if (*v > count)
+                *v += n - count;
+        }
+        working.push_back(tri);
+    }
+    return working;
+}
+
+bool ReferenceHolds(const std::vector<PointRec>& table, const TriRec& t, const PointRec& p)
+{
+    const PointRec& a = table[static_cast<std::size_t>(t.V1)];
+    const PointRec& b = table[static_cast<std::size_t>(t.V2)];
+    const PointRec& c = table[static_cast<std::size_t>(t.V3)];
+    return Reference::INCIRCUM(p.X, p.Y, a.X, a.Y, b.X, b.Y, c.X, c.Y);
+}
+
+using Edges = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// The edges of the triangles that no edge running the other way cancels, sorted.
+Edges Uncancelled(const std::vector<TriRec>& triangles)
+{
+    std::multimap<std::int32_t, std::int32_t> edges;
+    for (const TriRec& t : triangles) {
+        for (const auto& [from, to] : {std::pair{t.V1, t.V2}, std::pair{t.V2, t.V3}, std::pair{t.V3, t.V1}}) {
+            auto reverse = edges.end();
+            for (auto [at, end] = edges.equal_range(to); at != end; ++at) {
+                if (at->second == from)
+                    reverse = at;
+            }
+            if (reverse != edges.end())
+                edges.erase(reverse);
+            else
+                edges.emplace(from, to);
+        }
+    }
+    Edges sorted(edges.begin(), edges.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+struct ReplayCase {
+    const char* name;
+    Points points;
+    bool superTriangleMoved;
+    bool oneRing;
+};
+
+void PrintTo(const ReplayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+Points RandomThenLast(unsigned seed, int n, PointRec last)
+{
+    std::mt19937 rng(seed);
+    Points points = EngineTest::RandomPoints(rng, n - 1, 1000, 5000, 1000, 4000);
+    points.push_back(last);
+    return points;
+}
+
+Points FirstOfSixOnOneCircle(int count)
+{
+    Points points = EngineTest::SixCocircular();
+    points.resize(static_cast<std::size_t>(count));
+    return points;
+}
+
+class Replay : public ::testing::TestWithParam<ReplayCase> {};
+
+// The press's run taken apart step by step against the reference method run
+// to the point before under the same super-triangle.
+TEST_P(Replay, stepsAreThoseOfTheMethod)
+{
+    const ReplayCase& c = GetParam();
+    const int n = static_cast<int>(c.points.size());
+    EngineTest::LoadPoints(c.points);
+    const int count = Module1::Triangulate(static_cast<std::int16_t>(n));
+    ASSERT_GE(count, 0);
+    const Tables tables;
+
+    const std::optional<InsertionSteps> steps = Module1::ReplayLastInsertion(n);
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(Tables{}, tables) << "the replay wrote a table";
+
+    const PointRec* super = Module1::PointTable + n + 1;
+    std::vector<PointRec> table(Module1::PointTable, Module1::PointTable + n + 4);
+    EXPECT_EQ(steps->points, table);
+    EXPECT_EQ(steps->point, n);
+    EXPECT_EQ(steps->superTriangleMoved, c.superTriangleMoved);
+
+    const std::vector<TriRec> before = ReferenceWorking(c.points, n - 1, super, n);
+    EXPECT_EQ(steps->before, before);
+    std::vector<TriRec> expectedConflicting;
+    for (const TriRec& t : before) {
+        if (ReferenceHolds(table, t, c.points.back()))
+            expectedConflicting.push_back(t);
+    }
+    std::vector<TriRec> conflicting;
+    for (int slot : steps->conflicting)
+        conflicting.push_back(steps->before.at(static_cast<std::size_t>(slot)));
+    EXPECT_EQ(conflicting, expectedConflicting);
+
+    Edges boundary;
+    for (const EdgeFacts& e : steps->boundary)
+        boundary.emplace_back(e.from, e.to);
+    std::sort(boundary.begin(), boundary.end());
+    EXPECT_EQ(boundary, Uncancelled(expectedConflicting));
+    EXPECT_EQ(steps->oneRing, c.oneRing);
+    ASSERT_EQ(steps->fan.size(), steps->boundary.size());
+    for (std::size_t k = 0; k < steps->fan.size(); ++k)
+        EXPECT_EQ(steps->fan[k], (TriRec{steps->boundary[k].from, steps->boundary[k].to, n}));
+
+    EXPECT_EQ(steps->after, ReferenceWorking(c.points, n, super, n));
+    EXPECT_EQ(steps->result, std::vector<TriRec>(Module1::TriangleTable + 1, Module1::TriangleTable + count + 1));
+    EXPECT_EQ(steps->dropped(), static_cast<int>(steps->after.size()) - count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, Replay,
+    ::testing::Values(
+        ReplayCase{"ordinaryPress", RandomThenLast(11, 40, {3000, 2500}), false, true},
+        ReplayCase{"pressWideningTheBox", RandomThenLast(12, 40, {6500, 4800}), true, true},
+        // the fifth and sixth points of six on one circle: ties that rounding decides
+        ReplayCase{"fiveOnOneCircle", FirstOfSixOnOneCircle(5), true, false},
+        ReplayCase{"sixOnOneCircle", EngineTest::SixCocircular(), false, false},
+        ReplayCase{"press497", RandomThenLast(13, Module1::MaxPoints, {2999, 2501}), false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A dry run at a position gives the steps the press there then replays.
+TEST(DryRun, equalsTheReplayOfThePressThere)
+{
+    std::mt19937 rng(21);
+    const Points points = EngineTest::RandomPoints(rng, 60, 1000, 5000, 1000, 4000);
+    const int n = static_cast<int>(points.size());
+    for (const PointRec at : {PointRec{3000, 2500}, PointRec{6000, 200}, points[7], PointRec{1000, 1000}}) {
+        EngineTest::LoadPoints(points);
+        ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n)), 0);
+        const Tables tables;
+        const std::optional<InsertionSteps> dry = Module1::DryRunInsertion(n, at);
+        ASSERT_TRUE(dry);
+        EXPECT_EQ(Tables{}, tables) << "the dry run wrote a table";
+
+        Module1::PointTable[n + 1] = at;
+        ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n + 1)), 0);
+        const std::optional<InsertionSteps> replay = Module1::ReplayLastInsertion(n + 1);
+        ASSERT_TRUE(replay);
+        EXPECT_EQ(dry->conflicting, replay->conflicting) << at;
+        EXPECT_EQ(dry->before, replay->before) << at;
+        EXPECT_EQ(dry->after, replay->after) << at;
+        EXPECT_EQ(dry->result, replay->result) << at;
+        EXPECT_EQ(dry->superTriangleMoved, replay->superTriangleMoved) << at;
+    }
+}
+
+TEST(DryRun, isRefusedWhereThePressWouldBe)
+{
+    std::mt19937 rng(22);
+    EngineTest::LoadPoints(EngineTest::RandomPoints(rng, Module1::MaxPoints, 0, 6735, 0, 4935));
+    EXPECT_FALSE(Module1::DryRunInsertion(Module1::MaxPoints, {10, 10}));
+    EXPECT_FALSE(Module1::ReplayLastInsertion(0));
+    EXPECT_FALSE(Module1::ReplayLastInsertion(Module1::MaxPoints + 1));
+    // a corner of the super-triangle would lie beyond 32 bits
+    EngineTest::LoadPoints({{-2000000000, 0}, {2000000000, 0}});
+    EXPECT_FALSE(Module1::DryRunInsertion(2, {0, 5}));
+}
+
+TEST(DescribeTriangle, givesTheCircleTheInsertionTests)
+{
+    // the worked example's triangle: centre (225, 206.25), radius 93.75
+    const Module1::TriangleFacts facts = Module1::DescribeTriangle({300, 150}, {150, 150}, {225, 300});
+    ASSERT_TRUE(facts.hasCircle);
+    EXPECT_DOUBLE_EQ(facts.centreX, 225);
+    EXPECT_DOUBLE_EQ(facts.centreY, 206.25);
+    EXPECT_DOUBLE_EQ(facts.radius, 93.75);
+    EXPECT_EQ(facts.corners[1], (PointRec{150, 150}));
+    // corners with one Y, and corners on one slanted line, have no circle
+    EXPECT_FALSE(Module1::DescribeTriangle({0, 5}, {10, 5}, {20, 5}).hasCircle);
+    EXPECT_FALSE(Module1::DescribeTriangle({0, 0}, {10, 10}, {20, 20}).hasCircle);
+
+    EngineTest::LoadPoints({{150, 150}, {300, 150}, {225, 300}});
+    ASSERT_EQ(Module1::Triangulate(3), 1);
+    const Module1::TriangleFacts slot = Module1::DescribeTableTriangle(1);
+    EXPECT_EQ(slot.corners[0], (PointRec{300, 150}));
+    EXPECT_DOUBLE_EQ(slot.centreY, 206.25);
+}
+
+TEST(SuperTriangleOf, isTheOneTheRunPlaces)
+{
+    const PointRec points[] = {{}, {150, 150}, {300, 150}, {225, 300}};
+    const auto super = Module1::SuperTriangleOf(points, 3);
+    ASSERT_TRUE(super);
+    EXPECT_EQ(*super, (std::array<PointRec, 3>{PointRec{-75, 75}, PointRec{225, 525}, PointRec{525, 75}}));
+}
+
+struct CircleCase {
+    const char* name;
+    Points points;
+    std::size_t turnedOther;
+    int mostOnOneCircle;
+    bool allOnOneLine;
+};
+
+void PrintTo(const CircleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+int SignOf(__int128 v)
+{
+    return (v > 0) - (v < 0);
+}
+
+class Circles : public ::testing::TestWithParam<CircleCase> {};
+
+// Every flag against a brute-force exact check of each point and triangle.
+TEST_P(Circles, flagsAreThoseOfAnExactCheck)
+{
+    const CircleCase& c = GetParam();
+    const int n = static_cast<int>(c.points.size());
+    EngineTest::LoadPoints(c.points);
+    const int count = Module1::Triangulate(static_cast<std::int16_t>(n));
+    ASSERT_GE(count, 0);
+    const Tables tables;
+    const Module1::CircleCheck check = Module1::CheckCircles(n, count);
+    EXPECT_EQ(Tables{}, tables) << "the check wrote a table";
+
+    const auto& P = Module1::PointTable;
+    const PointRec* super = P + n + 1;
+    const int turning = SignOf(EngineTest::Orient(super[0].X, super[0].Y, super[1].X, super[1].Y, super[2].X, super[2].Y));
+    std::vector<int> inside, inNoTriangle, turnedOther, flat;
+    std::vector<bool> corner(static_cast<std::size_t>(n) + 1, false), in(static_cast<std::size_t>(n) + 1, false);
+    for (int t = 1; t <= count; ++t) {
+        const TriRec& tri = Module1::TriangleTable[t];
+        const PointRec &a = P[tri.V1], &b = P[tri.V2], &d = P[tri.V3];
+        corner[static_cast<std::size_t>(tri.V1)] = corner[static_cast<std::size_t>(tri.V2)] =
+            corner[static_cast<std::size_t>(tri.V3)] = true;
+        const int sense = SignOf(EngineTest::Orient(a.X, a.Y, b.X, b.Y, d.X, d.Y));
+        if (sense == 0)
+            flat.push_back(t);
+        else if (sense != turning)
+            turnedOther.push_back(t);
+        for (int i = 1; i <= n && sense != 0; ++i) {
+            const PointRec& p = P[i];
+            if (p == a || p == b || p == d)
+                continue;
+            if (SignOf(EngineTest::InCircle(a.X, a.Y, b.X, b.Y, d.X, d.Y, p.X, p.Y)) * sense > 0)
+                in[static_cast<std::size_t>(i)] = true;
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (in[static_cast<std::size_t>(i)])
+            inside.push_back(i);
+        if (!corner[static_cast<std::size_t>(i)])
+            inNoTriangle.push_back(i);
+    }
+    EXPECT_EQ(check.insideACircle, inside);
+    EXPECT_EQ(check.inNoTriangle, inNoTriangle);
+    EXPECT_EQ(check.turnedOther, turnedOther);
+    EXPECT_EQ(check.flat, flat);
+    EXPECT_EQ(check.turnedOther.size(), c.turnedOther);
+    EXPECT_EQ(check.mostOnOneCircle, c.mostOnOneCircle);
+    EXPECT_EQ(check.allOnOneLine, c.allOnOneLine);
+    ASSERT_EQ(check.circles.size(), static_cast<std::size_t>(count));
+    for (int t = 1; t <= count; ++t)
+        EXPECT_EQ(check.circles[static_cast<std::size_t>(t - 1)].corners[0], P[Module1::TriangleTable[t].V1]);
+}
+
+Points WithRepeats(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    Points points = EngineTest::RandomPoints(rng, 30, 0, 6735, 0, 4935);
+    EngineTest::MixInDuplicates(rng, points, 4);
+    return points;
+}
+
+Points Random(unsigned seed, int n)
+{
+    std::mt19937 rng(seed);
+    return EngineTest::RandomPoints(rng, n, 0, 6735, 0, 4935);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, Circles,
+    ::testing::Values(
+        CircleCase{"random", Random(31, 80), 0, 3, false},
+        // one triangle turns the other way and overlaps others
+        CircleCase{"sixOnOneCircle", EngineTest::SixCocircular(), 1, 6, false},
+        CircleCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, 0, true},
+        // a point entered again makes triangles of the other turning sense here
+        CircleCase{"repeatedPoints", WithRepeats(32), 2, 3, false},
+        // a lattice puts four points on many circles, which rounding decides
+        CircleCase{"lattice", EngineTest::Lattice(7, 6, 300, 100, 100), 0, 4, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

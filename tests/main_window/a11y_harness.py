@@ -1,0 +1,272 @@
+"""What the tests that drive the real program on a virtual display share: a
+private session (home, runtime folder, accessibility bus, a window manager),
+waits bounded in time that say what they waited for and what was there
+instead, and finding controls in the accessibility tree to press them where
+they are shown.
+
+The tests run on the X display and session bus xvfb-run and dbus-run-session
+give them; everything a Session starts runs in a process group of its own and
+is stopped however the test ends.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+# the longest any one awaited state may take: the program may run under a
+# sanitizer on a machine whose every core is busy
+TIMEOUT = 60
+# a test asks the shell's skip code of ctest for a run it cannot make here
+SKIPPED = 77
+
+
+class Failure(Exception):
+    """A state that never came, or came wrong: the test ends with this message."""
+
+
+def pump():
+    """Delivers the accessibility events that have arrived."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe, seen=None, timeout=TIMEOUT):
+    """Polls probe until it gives something true, and returns that; when it never
+    does, fails naming what was awaited and, from seen(), what was there instead."""
+    deadline = time.monotonic() + timeout
+    while True:
+        pump()
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            message = f"timed out after {timeout} s waiting for {what}"
+            if seen is not None:
+                message += f"; {seen()}"
+            raise Failure(message)
+        time.sleep(0.05)
+
+
+def run(*command, timeout=TIMEOUT):
+    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=timeout).stdout.strip()
+
+
+# a window manager that decorates, places and focuses windows, as a desktop's does:
+# a click on a window or its title bar focuses and raises it; no key bindings of
+# its own, so every key reaches the program
+OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <desktops><number>1</number></desktops>
+  <keyboard/>
+  <mouse>
+    <context name="Client"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
+    <context name="Titlebar"><mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind></context>
+  </mouse>
+</openbox_config>
+"""
+
+
+class Session:
+    """A private home and runtime folder, and the processes a test starts in them.
+    Used with `with`: on leaving, everything started is stopped, last first, and the
+    folder removed, unless the test failed, when it is kept and named for a look."""
+
+    def __init__(self, prefix):
+        self.root = tempfile.mkdtemp(prefix=prefix)
+        self.home = os.path.join(self.root, "home")
+        runtime = os.path.join(self.root, "run")
+        os.makedirs(self.home)
+        os.makedirs(runtime, mode=0o700)
+        self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"))
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.log = open(os.path.join(self.root, "log.txt"), "w")
+        self.processes = []
+        self.keep = True
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        for process in reversed(self.processes):
+            stop(process)
+        self.log.close()
+        if self.keep:
+            print(f"logs of this run: {self.root}")
+        else:
+            shutil.rmtree(self.root, ignore_errors=True)
+        return False
+
+    def path(self, name):
+        return os.path.join(self.root, name)
+
+    def start(self, command, env=None):
+        """A process in a process group of its own, so that stopping it stops what it started."""
+        process = subprocess.Popen(command, env=env or self.env, stdout=self.log, stderr=subprocess.STDOUT,
+                                   start_new_session=True)
+        self.processes.append(process)
+        return process
+
+    def window_manager(self):
+        config = self.path("openbox.xml")
+        with open(config, "w") as f:
+            f.write(OPENBOX_CONFIG)
+        self.start(["openbox", "--config-file", config])
+        wait_for("the window manager", lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                 lambda: "the display's root window names no window manager")
+
+    def accessibility_bus(self):
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        desktop = wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0))
+        # every question asks the program afresh, so no answer lags behind an event not yet delivered
+        desktop.set_cache_mask(Atspi.Cache.NONE)
+
+
+def stop(process):
+    if process is None or process.poll() is not None:
+        return
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            return
+        try:
+            process.wait(timeout=10)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+
+
+def main(test):
+    """Runs test(), which returns the number of failed checks, and turns that and
+    a Failure into the exit status."""
+    try:
+        failed = test()
+    except Failure as failure:
+        print(f"FAIL {failure}")
+        return 1
+    print(f"{failed} failed" if failed else "all as a user would meet them")
+    return 1 if failed else 0
+
+
+# ---- the accessibility tree
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def parts(node):
+    """Every accessible below node, depth first."""
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from parts(child)
+
+
+def find(node, role, name=None):
+    """The first accessible below node with this role (and name, when given)."""
+    return next((p for p in parts(node) if p.getRoleName() == role and (name is None or p.name == name)), None)
+
+
+def has(accessible, state):
+    return accessible is not None and accessible.getState().contains(state)
+
+
+def label(accessible):
+    return f"{accessible.getRoleName()} {accessible.name!r}" if accessible is not None else "nothing"
+
+
+def focus(app):
+    """The window that is active and the part that has the keyboard focus, as a
+    screen reader asks for them, and the window the window manager made active."""
+    windows = [label(w) for w in parts(app) if w.getRoleName() in ("frame", "dialog", "alert")
+               and has(w, pyatspi.STATE_ACTIVE)]
+    focused = [label(p) for p in parts(app) if has(p, pyatspi.STATE_FOCUSED)]
+    try:
+        active = run("xdotool", "getactivewindow", "getwindowname", timeout=10)
+    except subprocess.SubprocessError:
+        active = "none"
+    return (f"active: {', '.join(windows) or 'nothing'}; focused: {', '.join(focused) or 'nothing'}; "
+            f"window manager's active window: {active!r}")
+
+
+def is_focused(app, role, name):
+    """Whether the part named so has the keyboard focus in the active window."""
+    part = find(app, role, name)
+    return has(part, pyatspi.STATE_FOCUSED) and part
+
+
+def extents(accessible):
+    """Where the accessible is shown on the screen: x, y, width, height."""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+# ---- what a user does
+
+
+def window(title):
+    """The X window with exactly this title, once it is shown."""
+    return wait_for(f"a window titled {title!r}", lambda: windows(title)[:1])[0]
+
+
+def windows(title):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                          capture_output=True, text=True, timeout=TIMEOUT).stdout.split()
+
+
+def activate(window_id):
+    """Asks the window manager to make the window active, as a taskbar does."""
+    run("xdotool", "windowactivate", window_id)
+
+
+def press(accessible, x, y):
+    """A left click at x, y inside the accessible, counted from its top left corner
+    as the screen shows it."""
+    left, top, width, height = extents(accessible)
+    if not (0 <= x < width and 0 <= y < height):
+        raise Failure(f"{x}, {y} is outside {label(accessible)}, {width} by {height} pixels")
+    run("xdotool", "mousemove", "--sync", str(left + x), str(top + y), "click", "1")
+
+
+def key(name):
+    """A key pressed and released on the keyboard, into whichever window has the focus."""
+    run("xdotool", "key", name)
+
+
+def title_bar(window_id):
+    """What the window manager shows: the window's _NET_WM_NAME."""
+    line = run("xprop", "-id", window_id, "-notype", "_NET_WM_NAME")
+    return line.split(" = ", 1)[1].strip('"') if " = " in line else line
+
+
+def other_processes(name):
+    """Processes of this user with this name, with their command lines."""
+    found = subprocess.run(["pgrep", "-a", "-u", str(os.getuid()), "-x", name], capture_output=True, text=True)
+    return found.stdout.strip().splitlines()
+
+
+def skip(reason):
+    print(f"SKIP {reason}")
+    sys.exit(SKIPPED)
