@@ -225,8 +225,6 @@ void Picture1::PaintOverlay(QPainter& painter, double pixels)
 {
     const Overlay& o = *overlay;
     const QColor marked = markColour();
-    QColor tint = marked;
-    tint.setAlphaF(0.25);
     const auto lines = [&](const std::vector<QLineF>& twips, const QPen& pen) {
         std::vector<QLineF> scaled;
         scaled.reserve(twips.size());
@@ -252,7 +250,8 @@ void Picture1::PaintOverlay(QPainter& painter, double pixels)
     };
 
     regions(o.shaded, QBrush(Qt::darkGray, Qt::BDiagPattern));
-    regions(o.filled, tint);
+    // dots of the mark colour, every one of them standing out on white, with the lines showing between
+    regions(o.filled, QBrush(marked, Qt::Dense5Pattern));
     lines(o.light, QPen(Platform::ContrastingShade(palette().color(QPalette::Mid), Qt::white), 1));
     lines(o.plain, QPen(Qt::black, 1));
     lines(o.emphasised, QPen(marked, 3));

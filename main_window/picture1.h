@@ -53,15 +53,15 @@ public:
         std::optional<QRectF> fit;
         // hatched regions
         std::vector<QPolygonF> shaded;
-        // regions filled lightly in the highlight colour
+        // regions filled lightly in the mark colour
         std::vector<QPolygonF> filled;
         // thin light lines
         std::vector<QLineF> light;
         // thin black lines, as the drawing's own
         std::vector<QLineF> plain;
-        // wide lines in the highlight colour
+        // wide lines in the mark colour
         std::vector<QLineF> emphasised;
-        // thin circles in the highlight colour
+        // thin circles in the mark colour
         std::vector<Ring> circles;
         // a dot at each point
         std::vector<QPointF> marks;
