@@ -54,7 +54,9 @@ void AnnouncerTest::nothingOfItIsSeenOrFocused()
     const QImage before = window.grab().toImage();
     announcer->Say(QStringLiteral("4 points, 2 triangles"));
     QCOMPARE(window.grab().toImage(), before);
-    for (QWidget* part : announcer->findChildren<QWidget*>() << announcer) {
+    const QList<QWidget*> parts = announcer->findChildren<QWidget*>() << announcer;
+    QCOMPARE(parts.size(), 3);
+    for (QWidget* part : parts) {
         QCOMPARE(part->size(), QSize(0, 0));
         QCOMPARE(part->focusPolicy(), Qt::NoFocus);
     }
