@@ -490,10 +490,11 @@ void Picture1::keyPressEvent(QKeyEvent* event)
         QFrame::keyPressEvent(event);
         return;
     }
-    position = OnWhite(moved, contentsRect().size());
+    const QPoint at = OnWhite(moved, contentsRect().size());
+    position = at;
     ShowKeyboard(true);
     update();
-    emit keyPositionMoved(*position);
+    emit keyPositionMoved(at);
 }
 
 bool Picture1::event(QEvent* event)

@@ -12,9 +12,7 @@ did (the window that is active, the part that has the focus, the menu that is
 showing) and Orca has said it; the first expectation missed ends the run with
 what was heard and what had the focus.
 
-Usage (as the tests run it; -r keeps keys from repeating when a window opens
-between a key's press and its release):
-  xvfb-run -a -s "-screen 0 800x600x24 -dpi 96 -r" dbus-run-session -- orca_test.py PROGRAM
+Usage (as the tests run it): dbus-run-session -- orca_test.py PROGRAM
 Runs of it on one machine take turns; it exits with 77 (skipped) when an Orca
 it did not start runs, which would keep its own from starting.
 """
@@ -116,6 +114,8 @@ def test(session, program):
     session.env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
     speech = Speech(speech_file)
 
+    # keys do not repeat (-r): a key's release can reach a window other than the one its press opened
+    session.display("-screen", "0", "800x600x24", "-dpi", "96", "-r")
     session.window_manager()
     session.accessibility_bus()
     session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", socket,

@@ -4,8 +4,7 @@ would: three pointer presses into the drawing area, then Alt+A for About,
 Alt+S for System Info. Checks what the reader reads and hears through the
 accessibility bus, and the titles the window manager is given.
 
-Usage (as the tests run it):
-  xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" dbus-run-session -- realwindow_test.py PROGRAM
+Usage (as the tests run it): dbus-run-session -- realwindow_test.py PROGRAM
 """
 import sys
 import tempfile
@@ -24,6 +23,7 @@ def check(what, actual, expected):
 
 
 def test(session, program):
+    session.display("-screen", "0", "800x600x24", "-dpi", "96")
     session.window_manager()
     session.accessibility_bus()
 
