@@ -44,8 +44,9 @@ QString DrawingAreaKeys()
 {
     return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
                      "there; Page Down and Page Up outline the next or previous triangle; I replays the last "
-                     "insertion, Page Down and Page Up stepping through it; P marks every point; E shows every "
-                     "circle and flags what breaks the empty-circle rule; Escape ends these; F1 says these keys.");
+                     "insertion, Page Down and Page Up stepping through it; C previews a point at the position; S "
+                     "shows the super-triangle and the gaps it leaves; P marks every point; E shows every circle "
+                     "and flags what breaks the empty-circle rule; Escape ends these; F1 says these keys.");
 }
 
 QString Spoken(QPoint pixel)
@@ -224,6 +225,11 @@ void Form1::DescribeDrawingArea()
 
 void Form1::Picture1_KeyMove(QPoint position)
 {
+    // the preview follows the position, said with it
+    if (view == TeachingView::Preview) {
+        ShowView(view, 1, Spoken(position) + QStringLiteral(": "));
+        return;
+    }
     DescribeDrawingArea();
     announcer->Say(SpokenPosition(position, picture1->contentsRect().size()));
 }
@@ -289,7 +295,7 @@ void Form1::Picture1_ViewKey(TeachingView key)
         ShowView(key, 1);
 }
 
-void Form1::ShowView(TeachingView shown, int step)
+void Form1::ShowView(TeachingView shown, int step, const QString& before)
 {
     const int n = drawing.NextPoint - 1;
     std::optional<ViewOverlays::Shown> facts;
@@ -313,9 +319,33 @@ void Form1::ShowView(TeachingView shown, int step)
         name = tr("Every circle.");
         facts = ViewOverlays::CircleFlags(Module1::CheckCircles(n, drawing.TriangleCount), n);
         break;
-    case TeachingView::None:
-    case TeachingView::Preview:
     case TeachingView::SuperTriangle:
+        name = tr("The super-triangle.");
+        if (n < 3) {
+            announcer->Say(tr("No super-triangle yet: the drawing triangulates from the third point on."));
+            return;
+        }
+        if (const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n))
+            facts = ViewOverlays::SuperTriangleCutOff(*cut, QSizeF(Layout::Picture1.width, Layout::Picture1.height));
+        break;
+    case TeachingView::Preview: {
+        name = tr("Preview at the position.");
+        // a third point is the first that the method inserts
+        if (n < 2) {
+            announcer->Say(tr("No preview: the drawing triangulates from the third point on."));
+            return;
+        }
+        const QPointF at = picture1->keyPressTwips();
+        const std::optional<Module1::InsertionSteps> dryRun =
+            Module1::DryRunInsertion(n, StoredPoint(static_cast<float>(at.x()), static_cast<float>(at.y())));
+        if (!dryRun) {
+            announcer->Say(tr("No preview: the drawing can hold no further point here."));
+            return;
+        }
+        facts = ViewOverlays::Preview(*dryRun);
+        break;
+    }
+    case TeachingView::None:
         return;
     }
     if (!facts)
@@ -326,7 +356,7 @@ void Form1::ShowView(TeachingView shown, int step)
     picture1->SetOverlay(facts->overlay);
     DescribeDrawingArea();
     // the view's name when it opens, then each step's facts alone
-    announcer->Say(step == 1 && shown == TeachingView::Replay ? viewWords : facts->words);
+    announcer->Say(before + (step == 1 && shown == TeachingView::Replay ? viewWords : facts->words));
 }
 
 void Form1::ShowRefusal(const PressResult& result)

@@ -60,8 +60,8 @@ private:
     void EndExploring();
     // I, C, S, P, E: that view, or the drawing alone when it is shown already
     void Picture1_ViewKey(TeachingView key);
-    // shows a view's step and says its facts
-    void ShowView(TeachingView shown, int step);
+    // shows a view's step and says its facts, after the words given
+    void ShowView(TeachingView shown, int step, const QString& before = {});
     void mnuexit_Click();
     void mnuabout_Click();
 

@@ -395,12 +395,15 @@ QColor Picture1::markColour() const
 void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
 {
     const QColor marked = markColour();
-    const std::array<QRect, 4> arms = CrossArms(keyPosition());
-    // a white edge keeps the arms apart from the black lines they cross
-    for (const QRect& arm : arms)
-        painter.fillRect(arm.adjusted(-1, -1, 1, 1), Qt::white);
-    for (const QRect& arm : arms)
-        painter.fillRect(arm, marked);
+    // a view shrunk to fit has no place for the position at its own scale
+    if (!overlay || !overlay->fit) {
+        const std::array<QRect, 4> arms = CrossArms(keyPosition());
+        // a white edge keeps the arms apart from the black lines they cross
+        for (const QRect& arm : arms)
+            painter.fillRect(arm.adjusted(-1, -1, 1, 1), Qt::white);
+        for (const QRect& arm : arms)
+            painter.fillRect(arm, marked);
+    }
     if (hasFocus()) {
         // a frame two pixels wide along the white area's edge
         const QRect edge(QPoint(0, 0), inside.size());
@@ -431,8 +434,19 @@ void Picture1::ShowKeyboard(bool shown)
 
 void Picture1::PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside)
 {
+    const QPointF at = PressTwips(inside);
+    emit pointerDown(button, modifiers, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+QPointF Picture1::PressTwips(QPointF inside)
+{
     const double twips = Platform::TwipsPerPixel();
-    emit pointerDown(button, modifiers, static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips));
+    return {static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips)};
+}
+
+QPointF Picture1::keyPressTwips() const
+{
+    return PressTwips(QPointF(keyPosition()));
 }
 
 void Picture1::keyPressEvent(QKeyEvent* event)

@@ -78,6 +78,8 @@ public:
     // The colour of the cross, the focus frame, the outlined triangle and a view's
     // marks: the palette's highlight, or a darker shade of it that stands out 3:1 on white.
     QColor markColour() const;
+    // Where Space or Return presses, in twips as pointerDown gives them.
+    QPointF keyPressTwips() const;
 
 signals:
     // A mouse button went down inside the border, or Space or Return was
@@ -116,6 +118,8 @@ private:
     void RequestRepaint();
     // a press at a point of the white area, in pixels from its top-left corner
     void PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside);
+    // a point of the white area in pixels as a press there gives it, in twips
+    static QPointF PressTwips(QPointF inside);
     // brings the picture up to the shapes, for a device of the given pixel ratio
     void UpdatePicture(qreal ratio);
     // keeps the border's pixels for a device of the given pixel ratio

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -40,9 +41,10 @@ using KeyMoves = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
 // what F1 says of the keys
 const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
                                     "a point there; Page Down and Page Up outline the next or previous triangle; I "
-                                    "replays the last insertion, Page Down and Page Up stepping through it; P marks every "
-                                    "point; E shows every circle and flags what breaks the empty-circle rule; Escape ends "
-                                    "these; F1 says these keys.");
+                                    "replays the last insertion, Page Down and Page Up stepping through it; C previews a "
+                                    "point at the position; S shows the super-triangle and the gaps it leaves; P marks "
+                                    "every point; E shows every circle and flags what breaks the empty-circle rule; "
+                                    "Escape ends these; F1 says these keys.");
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
@@ -96,6 +98,8 @@ private slots:
     void everyViewLeavesTheTablesAndEscapeThePixels();
     void circlesViewFlagsWhatBreaksTheRule();
     void pointsOnOneLineShowWhenMarked();
+    void superTriangleViewShowsWhyAHullTriangleIsMissing();
+    void previewIsTheInsertionSpaceThenMakes();
     void keysWorkWhileAboutIsOpen();
     void readerMeetsTheControlsInVisualOrder();
 
@@ -954,7 +958,7 @@ void Form1Test::viewsEndOnANewPointAndOnAMousePress()
     const QImage mouseOnly = surfaceImage();
     key(Qt::Key_Up);
     const QImage plain = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
         key(view);
         QVERIFY(surfaceImage() != plain);
         // the key again ends it
@@ -969,7 +973,7 @@ void Form1Test::viewsEndOnANewPointAndOnAMousePress()
         QCOMPARE(surfaceImage(), plain);
     }
     // and so does a new point: Escape afterwards changes nothing more
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
         key(view);
         key(Qt::Key_Space);
         const QImage added = surfaceImage();
@@ -988,7 +992,7 @@ void Form1Test::everyViewLeavesTheTablesAndEscapeThePixels()
     const auto trianglesBefore = std::to_array(Module1::TriangleTable);
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage before = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
         key(view);
         QVERIFY(surfaceImage() != before);
         key(Qt::Key_PageDown, {}, 2);
@@ -1049,6 +1053,78 @@ void Form1Test::pointsOnOneLineShowWhenMarked()
              (QStringList{"3 points marked.", "3 points lie in no triangle: they are on one line."}));
     // each point flagged with a ring
     QCOMPARE(surfaceImage().pixelColor(100 + 6, 100), QColor(200, 0, 0));
+}
+
+void Form1Test::superTriangleViewShowsWhyAHullTriangleIsMissing()
+{
+    // not on one line, yet no triangle: the super-triangle corner at 200, 590 pixels lies
+    // inside the three points' circle
+    click(1500, 3000);
+    click(4500, 3000);
+    click(3000, 2700);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 0"));
+    key(Qt::Key_Up);
+    const QImage plain = surfaceImage();
+    AccessibilityEvents heard;
+    key(Qt::Key_S);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+             QStringList{"The super-triangle's corners are at -200, -10; 200, 590; 600, -10. 7 triangles with a "
+                         "super-triangle corner dropped. 1 gap along the hull. Gap 1: the circle through 300, 200; "
+                         "200, 180; 100, 200 reaches a super-triangle corner."});
+    QVERIFY(Heard(picture, QAccessible::Description).contains(QStringLiteral("The super-triangle. The super-triangle's corners")));
+    // zoomed out: the super-triangle's bottom corner shows, in the highlight colour, near the bottom edge
+    const QImage zoomed = surfaceImage();
+    const QColor marked = picture->palette().color(QPalette::Highlight);
+    bool cornerShown = false;
+    for (int x = 0; x < zoomed.width(); ++x)
+        cornerShown = cornerShown || zoomed.pixelColor(x, zoomed.height() - 3) == marked;
+    QVERIFY(cornerShown);
+    // and the gap is hatched: grey pixels between the three points, drawn smaller
+    int grey = 0;
+    for (int y = 0; y < zoomed.height(); ++y)
+        for (int x = 0; x < zoomed.width(); ++x)
+            grey += zoomed.pixelColor(x, y) == QColor(Qt::darkGray);
+    QVERIFY(grey > 0);
+    key(Qt::Key_S);
+    QCOMPARE(surfaceImage(), plain);
+}
+
+void Form1Test::previewIsTheInsertionSpaceThenMakes()
+{
+    AccessibilityEvents heard;
+    click(1500, 1500);
+    key(Qt::Key_C);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(),
+             QStringLiteral("No preview: the drawing triangulates from the third point on."));
+    for (const auto& [x, y] : {std::pair{4500, 1500}, {3000, 4500}, {1200, 3900}, {5700, 3600}})
+        click(x, y);
+    key(Qt::Key_Up);
+    const QImage plain = surfaceImage();
+    key(Qt::Key_C);
+    QVERIFY(surfaceImage() != plain);
+    // the preview follows the position: from the centre (222, 161) to the right, past the
+    // points' box at 380 pixels, where the super-triangle moves
+    const QRegularExpression circles(QStringLiteral("^(\\d+), (\\d+): (\\d+) circles? contains? the position\\.( A point here "
+                                                    "widens the points' box, so the super-triangle moves\\.)?$"));
+    QString last;
+    for (int move = 0; move < 20; ++move) {
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        last = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+        const QRegularExpressionMatch m = circles.match(last);
+        QVERIFY2(m.hasMatch(), qPrintable(last));
+        QCOMPARE(m.captured(1).toInt(), std::min(222 + 10 * (move + 1), 444));
+        QCOMPARE(!m.captured(4).isEmpty(), 222 + 10 * (move + 1) > 380);
+    }
+    key(Qt::Key_Left, Qt::ShiftModifier, 3);
+    const QRegularExpressionMatch preview = circles.match(heard.Announced(announcer(), QAccessible::ObjectShow).last());
+    QVERIFY(preview.hasMatch());
+
+    key(Qt::Key_Space);
+    QCOMPARE(points(), QStringLiteral("Points: 6"));
+    key(Qt::Key_I);
+    key(Qt::Key_PageDown);
+    const QString replayed = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+    QVERIFY2(replayed.startsWith(QStringLiteral("The circles of %1 of ").arg(preview.captured(3))), qPrintable(replayed));
 }
 
 void Form1Test::keysWorkWhileAboutIsOpen()
