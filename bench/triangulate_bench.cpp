@@ -188,8 +188,9 @@ void BM_CgalOneSet(benchmark::State& state)
 
 // Triangulate(497) right after Triangulate(496) on the same points, the 497th
 // inside the bounding box of the others; only the second call is timed. Beside
-// it, CGAL inserting the same 497th point into its triangulation of the 496,
-// timed alone; removing it again, untimed, readies the next turn on that set.
+// it, CGAL inserting the same 497th point into its triangulation of the 496
+// right after inserting the 496th (that one untimed, as the engine's 496 call
+// is), timed alone; removing it again, untimed, readies the next turn on that set.
 void BM_Continue(benchmark::State& state)
 {
     constexpr int n = Module1::MaxPoints;
@@ -205,9 +206,10 @@ void BM_Continue(benchmark::State& state)
                                     std::move(points)));
     }
     std::vector<Delaunay> cgalSets(sets.size());
+    std::vector<Delaunay::Vertex_handle> cgal496(sets.size());
     for (std::size_t k = 0; k < sets.size(); ++k) {
         for (int i = 0; i < n - 1; ++i)
-            cgalSets[k].insert(Kernel::Point_2(sets[k][i].X, sets[k][i].Y));
+            cgal496[k] = cgalSets[k].insert(Kernel::Point_2(sets[k][i].X, sets[k][i].Y));
     }
 
     Clock::duration timed{};
@@ -224,14 +226,20 @@ void BM_Continue(benchmark::State& state)
         const auto start = Clock::now();
         benchmark::DoNotOptimize(Module1::Triangulate(n));
         benchmark::ClobberMemory();
-        const auto afterEngine = Clock::now();
-        const auto vertex = cgalSets[k].insert(Kernel::Point_2(points[n - 1].X, points[n - 1].Y));
+        const auto engineEnd = Clock::now();
+        // CGAL's turn readied as the engine's was, by the 496th point's insertion just before, untimed
+        Delaunay& cgalSet = cgalSets[k];
+        const Kernel::Point_2 point496 = cgal496[k]->point();
+        cgalSet.remove(cgal496[k]);
+        cgal496[k] = cgalSet.insert(point496);
+        const auto cgalStart = Clock::now();
+        const auto vertex = cgalSet.insert(Kernel::Point_2(points[n - 1].X, points[n - 1].Y));
         benchmark::DoNotOptimize(vertex);
         const auto end = Clock::now();
-        cgalSets[k].remove(vertex);
-        timed += afterEngine - start;
-        cgal += end - afterEngine;
-        state.SetIterationTime(std::chrono::duration<double>(afterEngine - start).count());
+        cgalSet.remove(vertex);
+        timed += engineEnd - start;
+        cgal += end - cgalStart;
+        state.SetIterationTime(std::chrono::duration<double>(engineEnd - start).count());
     }
     const double calls = static_cast<double>(state.iterations());
     state.counters["continue_us"] = Microseconds(timed) / calls;

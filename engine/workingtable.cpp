@@ -87,23 +87,59 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
     return found;
 }
 
-// The same, sixteen slots at a time. It reads up to sixteen slots past last.
+// The same, sixteen slots at a time, listing first every slot within reach
+// (each group written whole, without a branch on it) and then keeping those
+// that InsideOrOn finds inside. It reads up to sixteen slots past last.
 [[gnu::target("avx512f")]] int FindHoldingReachAvx512(const CircleTable& c, double x, double y, int last, int* out)
 {
     const __m512 px = _mm512_set1_ps(static_cast<float>(x));
     const __m512 py = _mm512_set1_ps(static_cast<float>(y));
+    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     int found = 0;
     for (int s = 0; s <= last; s += 16) {
         const __m512 dx = _mm512_sub_ps(px, _mm512_load_ps(c.xf + s));
         const __m512 dy = _mm512_sub_ps(py, _mm512_load_ps(c.yf + s));
         const __m512 d = _mm512_add_ps(_mm512_mul_ps(dx, dx), _mm512_mul_ps(dy, dy));
-        const unsigned mask = _mm512_cmp_ps_mask(d, _mm512_load_ps(c.reach + s), _CMP_LE_OQ);
-        if (mask != 0)
-            found = KeepHolding(c, x, y, last, s, mask, out, found);
+        const __mmask16 within = _mm512_cmp_ps_mask(d, _mm512_load_ps(c.reach + s), _CMP_LE_OQ);
+        const __m512i slots = _mm512_add_epi32(_mm512_set1_epi32(s), lanes);
+        _mm512_storeu_si512(out + found, _mm512_maskz_compress_epi32(within, slots));
+        found += std::popcount(unsigned{within});
     }
-    return found;
+    int kept = 0;
+    for (int k = 0; k < found; ++k) {
+        const int slot = out[k];
+        out[kept] = slot;
+        // all three tested, without a branch: every slot listed is within the arrays
+        kept += int(slot >= 1) & int(slot <= last) & int(InsideOrOn(x, y, c.x[slot], c.y[slot], c.rsqr[slot]));
+    }
+    return kept;
 }
 #endif
+
+// Removes the listed slots of a table of count entries as the step-by-step
+// search does: slot by slot from 1, each removed one replaced by the last
+// entry, which is examined next. listed holds ascending slots within 1..count;
+// stepping from one listed slot to the next skips only slots that the search
+// would examine and keep, so the entries go in the same order, and the moved
+// entry is to go exactly when its slot is the last one listed. Calls remove(j)
+// for each, then move(from, to); returns the count left.
+template <class Remove, class Move>
+int RemoveListed(const int* listed, int found, int count, Remove remove, Move move)
+{
+    int first = 0;
+    int last = found - 1;
+    while (first <= last) {
+        const int j = listed[first];
+        remove(j);
+        if (listed[last] == count)
+            --last;
+        else
+            ++first;
+        move(count, j);
+        --count;
+    }
+    return count;
+}
 
 }  // namespace
 
@@ -202,6 +238,8 @@ void WorkingTable::SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::
     circles.Set(slot, c);
     if (c.kind == CircleKind::Coincident)
         ++coincidentCount;
+    // the corners above the points are the super-triangle's
+    usesSuper[slot] = v1 >= SuperCorner || v2 >= SuperCorner || v3 >= SuperCorner;
 }
 
 // Overwrites the triangle in slot to with the one in slot from, with its circle.
@@ -209,6 +247,7 @@ void WorkingTable::MoveTriangle(int from, int to)
 {
     triangles[to] = triangles[from];
     circles.Move(from, to);
+    usesSuper[to] = usesSuper[from];
 }
 
 // Lists the slots whose circles hold the point in holding; returns how many.
@@ -218,7 +257,8 @@ int WorkingTable::FindHolding(const PointRec& p)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     static const bool avx512 = __builtin_cpu_supports("avx512f");
     if (avx2) {
-        if (std::abs(p.X) <= CircleTable::ReachLimit && std::abs(p.Y) <= CircleTable::ReachLimit) {
+        // in double: the int's own abs overflows on the least int
+        if (std::fabs(double(p.X)) <= CircleTable::ReachLimit && std::fabs(double(p.Y)) <= CircleTable::ReachLimit) {
             if (avx512)
                 return FindHoldingReachAvx512(circles, p.X, p.Y, count, holding);
             return FindHoldingReachAvx2(circles, p.X, p.Y, count, holding);
@@ -229,31 +269,21 @@ int WorkingTable::FindHolding(const PointRec& p)
     return FindHoldingPlain(circles, p.X, p.Y, count, holding);
 }
 
-// Removes the triangles whose circles hold the point, slot by slot from 1,
-// each replaced by the last live one, which is examined next; writes each one's
-// three edges to the edge buffer and returns their number. Stepping from one
-// holding slot to the next skips only slots that the step-by-step search would
-// examine and keep, so the triangles are removed in the same order; the moved
-// triangle holds the point exactly when its slot is the last one listed.
+// Removes the triangles whose circles hold the point, writing each one's three
+// edges to the edge buffer; returns their number.
 int WorkingTable::RemoveHolding(int found)
 {
     int edgeCount = 0;
-    int first = 0;
-    int last = found - 1;
-    while (first <= last) {
-        const int j = holding[first];
-        const TriRec& t = triangles[j];
-        edges[edgeCount + 1] = EdgeRec{t.V1, t.V2};
-        edges[edgeCount + 2] = EdgeRec{t.V2, t.V3};
-        edges[edgeCount + 3] = EdgeRec{t.V3, t.V1};
-        edgeCount += 3;
-        if (holding[last] == count)
-            --last;
-        else
-            ++first;
-        MoveTriangle(count, j);
-        --count;
-    }
+    count = RemoveListed(
+        holding, found, count,
+        [&](int j) {
+            const TriRec& t = triangles[j];
+            edges[edgeCount + 1] = EdgeRec{t.V1, t.V2};
+            edges[edgeCount + 2] = EdgeRec{t.V2, t.V3};
+            edges[edgeCount + 3] = EdgeRec{t.V3, t.V1};
+            edgeCount += 3;
+        },
+        [&](int from, int to) { MoveTriangle(from, to); });
     return edgeCount;
 }
 
@@ -265,23 +295,28 @@ int WorkingTable::FindBoundary(int edgeCount)
     // Where no directed edge comes twice, an edge has at most one partner,
     // which no other entry can take: whatever the order of pairing, an edge is
     // cancelled exactly when the reverse edge is there.
+    // row From, bit To of the edge in its table, numbers being never negative
+    const auto word = [&](const EdgeRec& e) -> std::uint64_t& {
+        return edgeRows[static_cast<unsigned>(e.From)][static_cast<unsigned>(e.To) / 64];
+    };
+    const auto bit = [](const EdgeRec& e) { return std::uint64_t{1} << (static_cast<unsigned>(e.To) % 64); };
+    const auto reversed = [](const EdgeRec& e) { return EdgeRec{e.To, e.From}; };
     bool distinct = true;
     for (int k = 1; k <= edgeCount; ++k) {
-        std::uint64_t& word = edgeRows[edges[k].From][edges[k].To / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (edges[k].To % 64);
-        distinct = distinct && (word & bit) == 0;
-        word |= bit;
+        distinct &= (word(edges[k]) & bit(edges[k])) == 0;
+        word(edges[k]) |= bit(edges[k]);
     }
     int found = 0;
     if (distinct) {
         // no branch on the answer, which the processor cannot foresee
         for (int k = 1; k <= edgeCount; ++k) {
             boundary[found + 1] = edges[k];
-            found += int(~edgeRows[edges[k].To][edges[k].From / 64] >> (edges[k].From % 64) & 1);
+            const EdgeRec back = reversed(edges[k]);
+            found += (word(back) & bit(back)) == 0 ? 1 : 0;
         }
     }
     for (int k = 1; k <= edgeCount; ++k)
-        edgeRows[edges[k].From][edges[k].To / 64] = 0;
+        word(edges[k]) = 0;
     if (!distinct) {
         PairSharedEdges(edgeCount);
         for (int k = 1; k <= edgeCount; ++k) {
@@ -337,21 +372,28 @@ bool WorkingTable::Insert(int i)
     return true;
 }
 
-int WorkingTable::CopyWithoutSuperTriangle(int n, TriRec* out) const
+int WorkingTable::CopyWithoutSuperTriangle(TriRec* out)
 {
     std::copy(triangles + 1, triangles + count + 1, out + 1);
-    int left = count;
-    int i = 0;
-    while (i < left) {
-        ++i;
-        const TriRec& t = out[i];
-        if (t.V1 > n || t.V2 > n || t.V3 > n) {
-            out[i] = out[left];
-            --i;
-            --left;
+    // the slots with a super-triangle corner, their flags taken sixty-four at a time
+    int found = 0;
+    for (int w = 0; w * 64 <= count; ++w) {
+        std::uint64_t bits = 0;
+        for (int k = 0; k < 8; ++k) {
+            std::uint64_t eight;
+            std::memcpy(&eight, &usesSuper[w * 64 + k * 8], sizeof eight);
+            // the multiplication moves byte b's 0 or 1 to bit 56 + b, each alone in its place
+            bits |= (eight * 0x0102040810204080u) >> 56 << (8 * k);
+        }
+        for (; bits != 0; bits &= bits - 1) {
+            const int slot = w * 64 + std::countr_zero(bits);
+            // slot 0 is never used, and a slot past count keeps the flag of the triangle moved out of it
+            if (slot >= 1 && slot <= count)
+                holding[found++] = slot;
         }
     }
-    return left;
+    return RemoveListed(
+        holding, found, count, [](int) {}, [&](int from, int to) { out[to] = out[from]; });
 }
 
 }  // namespace Module1::detail

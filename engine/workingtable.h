@@ -18,6 +18,8 @@ struct CircleTable {
     // The test runs up to sixteen slots at a time to the end of the table,
     // so it reads that far past it.
     static constexpr int Slots = TriangleTableLast + 16;
+    // A list of slots is written sixteen at a time: it needs room for this many.
+    static constexpr int ListRoom = Slots + 16;
 
     // Stores the circle of a triangle: a triangle without a proper circle holds no point.
     void Set(int slot, const Circle& c);
@@ -35,7 +37,7 @@ struct CircleTable {
 };
 
 // One way of listing the slots 1..last whose circles hold (x, y), ascending,
-// in out; it returns how many. Each lists the same slots, those that test
+// in out, which has room for CircleTable::ListRoom; it returns how many. Each lists the same slots, those that test
 // against the reach for points within ReachLimit.
 struct HoldingFinder {
     const char* name;
@@ -84,8 +86,9 @@ public:
     void Keep(int n);
 
     // Copies the live triangles to out, slots 1 upward, without those that use
-    // a super-triangle corner, and returns how many are left.
-    int CopyWithoutSuperTriangle(int n, TriRec* out) const;
+    // a super-triangle corner, each replaced by the last one left as the
+    // step-by-step removal does, and returns how many are left.
+    int CopyWithoutSuperTriangle(TriRec* out);
 
     // live triangles, super-triangle corners included
     int Count() const { return count; }
@@ -115,8 +118,12 @@ private:
 
     TriRec triangles[TriangleTableLast + 1] = {};
     CircleTable circles;
-    // the slots whose circles hold the point being inserted, ascending
-    int holding[TriangleTableLast + 1] = {};
+    // 1 where the triangle in the slot has a super-triangle corner, else 0;
+    // read in whole words of 64 slots
+    std::uint8_t usesSuper[(TriangleTableLast / 64 + 1) * 64] = {};
+    // the slots whose circles hold the point being inserted, ascending; at
+    // the end, the slots of the triangles with a super-triangle corner
+    int holding[CircleTable::ListRoom] = {};
 
     // the edges of the triangles removed for one point, from entry 1
     struct EdgeRec {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks a package as a user and Debian meet it: apt installs it, pulling its
 # dependencies; it opens the program on a virtual X display until its window
-# shows; lintian finds neither error nor warning in it; purged, none of its
-# files are left. Changes the system it runs on: meant for a fresh one.
+# shows; scripts/package-lint.sh passes it (lintian among its checks);
+# purged, none of its files are left. Changes the system it runs on: meant
+# for a fresh one.
 # Usage: scripts/package-check.sh triangulate_<version>_<arch>.deb
 set -euo pipefail
 if (($# != 1)) || [[ ! -f $1 ]]; then
@@ -19,7 +20,7 @@ export DEBIAN_FRONTEND=noninteractive
 echo "installed: $(dpkg-query -W -f='${Package} ${Version}' triangulate);" \
     "$(grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "${TMPDIR:-/tmp}/package-check-apt.log")"
 # what the check itself needs, after the package so that apt pulled the package's own dependencies
-"${sudo[@]}" apt-get install -y -qq xvfb xauth xdotool lintian >/dev/null
+"${sudo[@]}" apt-get install -y -qq xvfb xauth xdotool lintian appstream >/dev/null
 
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     triangulate &
@@ -31,8 +32,8 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     fi
     echo "the window opened: $(xdotool getwindowname "$window")"'
 
-lintian --fail-on error,warning --display-info "$package"
-echo "lintian: no errors, no warnings"
+# what it depends on and holds, and lintian, as the test command checks it
+bash "$(dirname "$0")/package-lint.sh" "$package"
 
 files=$(dpkg-query -L triangulate)
 "${sudo[@]}" apt-get purge -y -qq triangulate >/dev/null

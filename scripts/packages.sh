@@ -2,6 +2,7 @@
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+    qt6-wayland  # the platform plugin that a Wayland session needs
 )
 test_packages=(
     "${run_packages[@]}"
@@ -12,7 +13,9 @@ test_packages=(
     desktop-file-utils
     appstream
     xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi openbox
+    weston
     orca speech-dispatcher
+    dpkg-dev file lintian
 )
 # what scripts/package.sh adds to make the Debian package: dpkg-shlibdeps, and
 # file, with which CPack finds the binaries it hands to it

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Windows registry and launcher under Wine,
-# a short fuzzing run, the sanitizer build, then the whole suite. Every phase
+# a short fuzzing run, the engine's tests built with clang, the sanitizer
+# build, the whole suite, then the Debian package made and checked. Every phase
 # runs, whichever failed before it; the last line sums them all as
 # "N passed, N failed", and the exit status is non-zero when anything failed.
 set -euo pipefail
@@ -52,6 +53,14 @@ fuzz() {
         -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/found tests/fuzz/corpus
 }
 
+# the engine and its tests as clang builds them, which optimises differently
+clang_tests() {
+    cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DTRIANGULATE_GUI=OFF
+    cmake --build build/clang -j "$jobs"
+    ctest --test-dir build/clang --output-on-failure -j "$jobs"
+}
+
 sanitizers() {
     cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIANGULATE_SANITIZE=ON
     cmake --build build/asan -j "$jobs"
@@ -65,40 +74,23 @@ all() {
     ctest --test-dir build/ci --output-on-failure -j "$jobs"
 }
 
-# How a phase counts: the tests of its ctest summary; one failure more when it
-# failed without a failing test to show for it (its build broke, or it stopped
-# before its tests ran); and the fuzz run, which has no ctest, as one test.
-passed=0
-failed=0
-summaries=()
-phase() {
-    local name=$1 title=$2 log=$logs/$1.log rc p=0 f=0 summary
-    echo "== $title"
-    set +e
-    ( set -e; "$name" ) 2>&1 | tee "$log"
-    rc=${PIPESTATUS[0]}
-    set -e
-    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
-    if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-        f=${BASH_REMATCH[1]}
-        p=$(( BASH_REMATCH[2] - f ))
-    elif ((rc == 0)); then
-        p=1
-    fi
-    if ((rc != 0 && f == 0)); then
-        f=$(( f + 1 ))
-    fi
-    passed=$(( passed + p ))
-    failed=$(( failed + f ))
-    summaries+=("$(printf '%-12s %d passed, %d failed%s' "$name:" "$p" "$f" "$( ((rc == 0)) || echo " (exit $rc; log in $log)")")")
+package() {
+    # the package as scripts/package.sh makes it, checked without installing it;
+    # and the check shown to fail packages made wrong
+    local made
+    made=$(bash scripts/package.sh | tee /dev/stderr | tail -n 1)
+    bash scripts/package-lint.sh "$made"
+    bash tests/scripts/package_lint_test.sh "$made"
 }
+
+# how the phases count, and the sum as the last line
+source scripts/tally.sh
 
 phase windows "the Windows registry and launcher under Wine, and the Qt-dependent sources compiled for Windows"
 phase fuzz "fuzzing the triangulation: the seed corpus, then a fixed number of inputs from it"
+phase clang_tests "the engine's tests built with clang"
 phase sanitizers "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 phase all "all tests"
+phase package "the Debian package: what it depends on, what it holds, lintian"
 
-echo "== summary"
-printf '%s\n' "${summaries[@]}"
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish

@@ -53,8 +53,8 @@ TEST(HoldingFinders, listTheSameSlotsAsThePlainTest)
     ASSERT_STREQ(finders[0].name, "plain");
     std::mt19937 rng(22);
     std::vector<std::int32_t> corners;
-    std::vector<int> expected(Module1::TriangleTableLast + 1);
-    std::vector<int> listed(Module1::TriangleTableLast + 1);
+    std::vector<int> expected(CircleTable::ListRoom);
+    std::vector<int> listed(CircleTable::ListRoom);
     for (const Range& r : ranges) {
         for (int last : {1, 7, 16, 17, 300, Module1::TriangleTableLast}) {
             Fill(table, rng, r, last, corners);

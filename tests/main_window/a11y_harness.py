@@ -1,14 +1,16 @@
 """What the tests that drive the real program on a virtual display share: a
-private session (home, runtime folder, accessibility bus, a window manager),
-waits bounded in time that say what they waited for and what was there
-instead, and finding controls in the accessibility tree to press them where
-they are shown.
+private session (home, runtime folder, X display, accessibility bus, a window
+manager), waits bounded in time that say what they waited for and what was
+there instead, and finding controls in the accessibility tree to press them
+where they are shown.
 
-The tests run on the X display and session bus xvfb-run and dbus-run-session
-give them; everything a Session starts runs in a process group of its own and
-is stopped however the test ends.
+The tests run on the session bus dbus-run-session gives them; everything a
+Session starts runs in a process group of its own and is stopped however the
+test ends.
 """
 import os
+import secrets
+import select
 import shutil
 import signal
 import subprocess
@@ -120,6 +122,40 @@ class Session:
                                    start_new_session=True)
         self.processes.append(process)
         return process
+
+    def display(self, *options):
+        """A virtual X display of this session's own, made the one every later
+        command uses. Xvfb picks the first display number at which it can open
+        every kind of socket a client may reach it by: an X server in another
+        system tree on this machine has a lock file only that tree sees, but
+        shares the abstract socket's name, which a client tries first. Only
+        clients with this session's cookie may connect."""
+        authority = self.path("Xauthority")
+        with open(authority, "wb") as f:
+            # one entry for any address (family 0xffff) and any display (no number):
+            # the cookie's kind and its 16 bytes, each field after its length
+            f.write(b"\xff\xff")
+            for field in (b"", b"", b"MIT-MAGIC-COOKIE-1", secrets.token_bytes(16)):
+                f.write(len(field).to_bytes(2, "big") + field)
+        ready, told = os.pipe()
+        process = subprocess.Popen(["Xvfb", "-displayfd", str(told), "-auth", authority, "-nolisten", "tcp",
+                                    *options], stdout=self.log, stderr=subprocess.STDOUT, pass_fds=(told,),
+                                   start_new_session=True)
+        self.processes.append(process)
+        os.close(told)
+        number = b""
+        deadline = time.monotonic() + TIMEOUT
+        while not number.endswith(b"\n"):
+            if not select.select([ready], [], [], max(0, deadline - time.monotonic()))[0]:
+                raise Failure(f"timed out after {TIMEOUT} s waiting for Xvfb to name its display")
+            chunk = os.read(ready, 16)
+            if not chunk:
+                raise Failure(f"Xvfb stopped before it named a display (exit {process.wait()}; see {self.log.name})")
+            number += chunk
+        os.close(ready)
+        for env in (self.env, os.environ):
+            env["DISPLAY"] = ":" + number.decode().strip()
+            env["XAUTHORITY"] = authority
 
     def window_manager(self):
         config = self.path("openbox.xml")

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# scripts/package-lint.sh against copies of a package made wrong one way each:
+# a misspelt dependency, no manual page, no copyright file. Each must fail, on
+# its own reason; the package as made must pass (the test command checks that).
+# Usage: tests/scripts/package_lint_test.sh triangulate_<version>_<arch>.deb
+set -euo pipefail
+lint=$(dirname "$0")/../../scripts/package-lint.sh
+package=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -R "$package" "$work/tree"
+
+misspelt_depends() { sed -i 's/^Depends: qt6-qpa-plugins/Depends: qt6-qpa-plugin/' "$1/DEBIAN/control"; }
+no_manual_page() { rm "$1/usr/share/man/man1/triangulate.1.gz"; }
+no_copyright() { rm "$1/usr/share/doc/triangulate/copyright"; }
+
+# how the copy is made wrong | what the check must say
+cases=(
+    "misspelt_depends|FAIL Depends names packages apt does not know: qt6-qpa-plugin"
+    "no_manual_page|FAIL does not hold /usr/share/man/man1/triangulate.1.gz"
+    "no_copyright|FAIL does not hold /usr/share/doc/triangulate/copyright"
+)
+failures=0
+for case in "${cases[@]}"; do
+    IFS='|' read -r fault want <<<"$case"
+    rm -rf "$work/copy"
+    cp -a "$work/tree" "$work/copy"
+    "$fault" "$work/copy"
+    dpkg-deb -b --root-owner-group "$work/copy" "$work/$fault.deb" >/dev/null
+    # lintian would find more in these; the checks before it suffice here
+    if output=$(LINTIAN_SKIP=1 bash "$lint" "$work/$fault.deb" 2>&1); then
+        echo "FAIL $fault: the check passed it"
+        failures=$((failures + 1))
+    elif ! grep -qxF "$want" <<<"$output"; then
+        echo "FAIL $fault: the check failed it, but did not say '$want':"
+        grep '^FAIL' <<<"$output"
+        failures=$((failures + 1))
+    else
+        echo "ok   $fault: $want"
+    fi
+done
+((failures == 0))
