@@ -360,6 +360,11 @@ void Picture1Test::partRepaintsLeaveWhatAWholeOneShows()
     std::mt19937 random(2412u);
     for (int press = 1; press <= 40; ++press)
         OnPointerDown(picture, drawing, 1, 0, float(random() % 440 * 15), float(random() % 320 * 15));
+    // and lines every three pixels where the cross goes, so that no pixel it leaves is white by chance
+    for (float t = 2000; t < 2800; t += 45) {
+        picture.Line(2800, t, 3600, t);
+        picture.Line(t + 1000, 2000, t + 1000, 2800);
+    }
     const auto painted = [&](const auto& change) {
         counter.paints = 0;
         change();
@@ -376,21 +381,26 @@ void Picture1Test::partRepaintsLeaveWhatAWholeOneShows()
         shown.radius = t % 2 ? 0 : 150.0 * t;
         return shown;
     };
+    // what the window holds against the whole surface painted anew, in its white area
+    const auto sameAsWhole = [&] {
+        const qreal ratio = picture.devicePixelRatioF();
+        const auto* held = dynamic_cast<QImage*>(picture.backingStore()->paintDevice());
+        const QRect white(picture.contentsRect().topLeft() * ratio, picture.contentsRect().size() * ratio);
+        const QImage shown = held->copy(white).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage whole = Rendered(picture, ratio).copy(white);
+        return DifferentPixels(shown, whole);
+    };
+    QVERIFY(dynamic_cast<QImage*>(picture.backingStore()->paintDevice()));
     for (int step = 0; step < 12; ++step) {
         const Qt::Key key = step % 3 == 0 ? Qt::Key_Left : step % 3 == 1 ? Qt::Key_Down : Qt::Key_Up;
         QVERIFY(painted([&] { QTest::keyClick(&picture, key, step % 2 ? Qt::ShiftModifier : Qt::NoModifier); }));
-        QVERIFY(painted([&] { picture.SetHighlight(outline(1 + step % drawing.TriangleCount)); }));
     }
+    QCOMPARE(sameAsWhole(), 0);
+    for (int step = 0; step < 12; ++step)
+        QVERIFY(painted([&] { picture.SetHighlight(outline(1 + step % drawing.TriangleCount)); }));
     QVERIFY(painted([&] { picture.SetHighlight(std::nullopt); }));
     QVERIFY(painted([&] { picture.SetHighlight(outline(2)); }));
-
-    const qreal ratio = picture.devicePixelRatioF();
-    auto* shownImage = dynamic_cast<QImage*>(picture.backingStore()->paintDevice());
-    QVERIFY(shownImage);
-    const QRect white(picture.contentsRect().topLeft() * ratio, picture.contentsRect().size() * ratio);
-    const QImage shown = shownImage->copy(white).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage whole = Rendered(picture, ratio).copy(white);
-    QVERIFY2(shown == whole, qPrintable(QStringLiteral("%1 pixels differ").arg(DifferentPixels(shown, whole))));
+    QCOMPARE(sameAsWhole(), 0);
 }
 
 namespace {
