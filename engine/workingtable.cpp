@@ -360,7 +360,8 @@ int WorkingTable::FindHolding(const PointRec& p)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     static const bool avx512 = __builtin_cpu_supports("avx512f");
     if (avx2) {
-        if (std::abs(p.X) <= CircleTable::ReachLimit && std::abs(p.Y) <= CircleTable::ReachLimit) {
+        // in double: the int's own abs overflows on the least int
+        if (std::fabs(double(p.X)) <= CircleTable::ReachLimit && std::fabs(double(p.Y)) <= CircleTable::ReachLimit) {
             if (avx512)
                 return FindHoldingReachAvx512(circles, p.X, p.Y, count, holding);
             return FindHoldingReachAvx2(circles, p.X, p.Y, count, holding);
