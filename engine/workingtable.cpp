@@ -457,6 +457,8 @@ void WorkingTable::PairSharedEdges(int edgeCount)
 
 bool WorkingTable::Insert(int i)
 {
+    // the table changes: whatever run was kept no longer describes it
+    kept = false;
     // every live triangle whose corners share one Y is tested, shows the
     // message and stays
     for (int k = 0; k < coincidentCount; ++k)

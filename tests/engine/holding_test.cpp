@@ -108,7 +108,10 @@ TEST(CircleTable, madeFourAtATimeAsOneByOne)
             p = Module1::PointRec{coordinate(rng), coordinate(rng)};
         for (auto& t : triangles)
             t = Module1::TriRec{corner(rng), corner(rng), corner(rng)};
-        for (const auto& [first, last] : {std::pair{1, 1}, std::pair{2, 4}, std::pair{5, 11}, std::pair{1, 1000}}) {
+        for (const auto& [from, to] : {std::pair{1, 1}, std::pair{2, 4}, std::pair{5, 11}, std::pair{1, 1000}}) {
+            // plain copies: clang 14 lets no lambda capture a structured binding
+            const int first = from;
+            const int last = to;
             const int a = Module1::detail::MakeCircles(points.data(), triangles.data(), first, last, fast);
             const int b = Module1::detail::MakeCirclesPlain(points.data(), triangles.data(), first, last, plain);
             EXPECT_EQ(a, b) << r.name;
