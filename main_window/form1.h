@@ -54,12 +54,14 @@ private:
     void Picture1_KeyMove(QPoint position);
     // Page Down and Page Up: outlines and reads out the next or previous triangle
     void Picture1_TriangleStep(int step);
+    // says that exploring or a view ends, before the drawing shows alone
+    void Picture1_Escape();
     // back to the drawing alone, from exploring or a teaching view; TriangleTable is only read meanwhile
     void EndExploring();
     // I, C, S, P, E: that view, or the drawing alone when it is shown already
     void Picture1_ViewKey(TeachingView key);
-    // shows a view's step and says its facts
-    void ShowView(TeachingView shown, int step);
+    // shows a view's step and says its facts, after the words given
+    void ShowView(TeachingView shown, int step, const QString& before = {});
     void mnuexit_Click();
     void mnuabout_Click();
 
