@@ -3,6 +3,7 @@
 # shuffled so that a busy spell of the machine falls on all of them alike. Ends
 # each benchmark program with a table of its figures over the repetitions.
 # Usage: bench/run.sh [repetitions, at least 3; default 5] [more benchmark flags]
+#   with BENCH_CPU=n both programs run pinned to processor n
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -24,12 +25,13 @@ echo "== versions: CGAL $(dpkg-query -W -f='${Version}' libcgal-dev)," \
     "Google Benchmark $(dpkg-query -W -f='${Version}' libbenchmark-dev), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev)"
 
 flags=(--benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true "$@")
-echo "== engine and CGAL"
-build/bench/bench/triangulate_bench "${flags[@]}"
+echo "== engine, CGAL and delaunator-cpp"
+${BENCH_CPU:+taskset -c "$BENCH_CPU"} build/bench/bench/triangulate_bench "${flags[@]}"
 echo "== whole press and repaints"
-QT_QPA_PLATFORM=offscreen build/bench/bench/press_bench "${flags[@]}"
+QT_QPA_PLATFORM=offscreen ${BENCH_CPU:+taskset -c "$BENCH_CPU"} build/bench/bench/press_bench "${flags[@]}"
 echo "== start-up against a Qt hello-world, on a virtual X display of its own"
 # a runtime folder of its own keeps Qt from warning on every start
 runtime=$(mktemp -d)
-XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" build/bench/bench/startup_bench "${flags[@]}"
+XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    ${BENCH_CPU:+taskset -c "$BENCH_CPU"} build/bench/bench/startup_bench "${flags[@]}"
 rm -rf "$runtime"
