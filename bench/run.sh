@@ -3,7 +3,7 @@
 # shuffled so that a busy spell of the machine falls on all of them alike. Ends
 # each benchmark program with a table of its figures over the repetitions.
 # Usage: bench/run.sh [repetitions, at least 3; default 5] [more benchmark flags]
-#   with BENCH_CPU=n both programs run pinned to processor n
+#   with BENCH_CPU=n every benchmark program runs pinned to processor n
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
