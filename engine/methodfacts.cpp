@@ -112,6 +112,15 @@ bool OneRing(const std::vector<EdgeFacts>& edges)
     return steps == edges.size() && at == edges.front().to;
 }
 
+// The last run up to the point before the one taken apart, kept for the next
+// request on the same earlier points under the same super-triangle: the steps
+// of one replay, or a preview moving inside the points' box. Its point n is
+// whichever came last.
+struct KeptRun {
+    Run run;
+};
+KeptRun Kept;
+
 // Runs points[1..n] (the table already holding the super-triangle after them)
 // and takes the insertion of point n apart.
 std::optional<InsertionSteps> StepsOfLastPoint(std::vector<PointRec> points, int n)
@@ -129,13 +138,24 @@ std::optional<InsertionSteps> StepsOfLastPoint(std::vector<PointRec> points, int
         steps.superTriangleMoved = !earlier || *earlier != *super;
     }
 
-    Run run;
-    run.points = points;
-    run.Add(TriRec{n + 1, n + 2, n + 3});
-    for (int i = 1; i < n; ++i) {
-        if (!run.Insert(i))
-            return std::nullopt;
+    const auto same = [&](const std::vector<PointRec>& kept) {
+        const auto at = [](const std::vector<PointRec>& v, std::size_t k) { return v.begin() + static_cast<std::ptrdiff_t>(k); };
+        return kept.size() == points.size() && std::equal(at(kept, 1), at(kept, last), at(points, 1))
+            && std::equal(at(kept, last + 1), kept.end(), at(points, last + 1));
+    };
+    if (!same(Kept.run.points)) {
+        Kept.run = Run{};
+        Run run;
+        run.points = points;
+        run.Add(TriRec{n + 1, n + 2, n + 3});
+        for (int i = 1; i < n; ++i) {
+            if (!run.Insert(i))
+                return std::nullopt;
+        }
+        Kept.run = std::move(run);
     }
+    Run run = Kept.run;
+    run.points[last] = points[last];
 
     steps.point = n;
     steps.before = run.triangles;
@@ -370,10 +390,17 @@ CircleCheck CheckCircles(int n, int count)
         }
         if (sense != turning)
             check.turnedOther.push_back(t);
+        // the circle's own doubles rule out only the points far outside it; the exact test decides the rest
+        const TriangleFacts& circle = check.circles.back();
+        const double reach = circle.radius * (1 + 1e-6) + 1;
         int onCircle = 3;
         for (int i = 1; i <= n; ++i) {
             const PointRec& p = PointTable[i];
             if (i == tri.V1 || i == tri.V2 || i == tri.V3 || p == a || p == b || p == c)
+                continue;
+            const double dx = p.X - circle.centreX;
+            const double dy = p.Y - circle.centreY;
+            if (circle.hasCircle && dx * dx + dy * dy > reach * reach)
                 continue;
             const int side = inCircle(a, b, c, p) * sense;
             if (side > 0)
