@@ -198,6 +198,30 @@ struct Window {
     }
 };
 
+// Times each key the function gives and the repaint that shows it, and reports
+// both and their sum under the name given.
+template <typename NextKey>
+void TimeKeyAndRepaint(benchmark::State& state, Window& window, NextKey next, const char* sum)
+{
+    PaintUpdates(*window.picture);
+    Clock::duration handler{};
+    Clock::duration repaint{};
+    for (auto _ : state) {
+        const Qt::Key key = next();
+        const auto start = Clock::now();
+        window.Key(key);
+        const auto middle = Clock::now();
+        PaintUpdates(*window.picture);
+        const auto end = Clock::now();
+        handler += middle - start;
+        repaint += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters[sum] = PerCall(handler + repaint, state);
+    state.counters["key_ms"] = PerCall(handler, state);
+    state.counters["repaint_ms"] = PerCall(repaint, state);
+}
+
 // A teaching view at 497 points: timed, its key (the facts found again, the
 // picture over the drawing made, the words said) and the repaint that shows it.
 // replay: Page Down and Page Up in turn between its second and third steps;
@@ -211,23 +235,9 @@ void ViewKeyAt497Points(benchmark::State& state)
         window.Key(Qt::Key_I);
         window.Key(Qt::Key_PageDown);
     }
-    PaintUpdates(*window.picture);
-    Clock::duration handler{};
-    Clock::duration repaint{};
     int step = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        window.Key(key == Qt::Key_PageDown && ++step % 2 == 0 ? Qt::Key_PageUp : key);
-        const auto middle = Clock::now();
-        PaintUpdates(*window.picture);
-        const auto end = Clock::now();
-        handler += middle - start;
-        repaint += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
-    state.counters["step_ms"] = PerCall(handler + repaint, state);
-    state.counters["key_ms"] = PerCall(handler, state);
-    state.counters["repaint_ms"] = PerCall(repaint, state);
+    TimeKeyAndRepaint(
+        state, window, [&] { return key == Qt::Key_PageDown && ++step % 2 == 0 ? Qt::Key_PageUp : key; }, "step_ms");
 }
 BENCHMARK(ViewKeyAt497Points)
     ->ArgName("replay_circles_super_points")
@@ -244,23 +254,8 @@ void PreviewMoveAt497Points(benchmark::State& state)
 {
     Window window(n - 1);
     window.Key(Qt::Key_C);
-    PaintUpdates(*window.picture);
-    Clock::duration handler{};
-    Clock::duration repaint{};
     int step = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        window.Key(++step % 2 ? Qt::Key_Right : Qt::Key_Left);
-        const auto middle = Clock::now();
-        PaintUpdates(*window.picture);
-        const auto end = Clock::now();
-        handler += middle - start;
-        repaint += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
-    state.counters["update_ms"] = PerCall(handler + repaint, state);
-    state.counters["key_ms"] = PerCall(handler, state);
-    state.counters["repaint_ms"] = PerCall(repaint, state);
+    TimeKeyAndRepaint(state, window, [&] { return ++step % 2 ? Qt::Key_Right : Qt::Key_Left; }, "update_ms");
 }
 BENCHMARK(PreviewMoveAt497Points)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 
