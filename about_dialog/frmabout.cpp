@@ -1,6 +1,5 @@
 #include "frmabout.h"
 
-#include "announcer.h"
 #include "codepage.h"
 #include "fittinglabel.h"
 #include "iconpicture.h"
@@ -106,6 +105,9 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
     Label1 = NewFittedLabel(this, "Label1", Platform::TwipsRect(Layout::Label1),
                             QStringLiteral("Written in C++ by the Triangulate developers."), true);
     Platform::FitCaptions({{lblDescription, lblDescription->text()}, {Label1, Label1->text()}});
+    // a screen reader opening a dialog reads its lines of three words or more, once each: the title
+    // line, of two words, carries the version line's, of two as well
+    lblTitle->setAccessibleName(lblTitle->text() + QStringLiteral(". ") + lblVersion->text() + QStringLiteral("."));
 
     // an etched groove: the grey stroke lies over the top half of the white one
     Line1[0] = NewLine(Layout::Line1White, QColor(255, 255, 255));
@@ -115,8 +117,6 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
                            QStringLiteral("&System Info..."));
     cmdOK = NewButton(this, "cmdOK", Platform::TwipsRect(Layout::cmdOK), QStringLiteral("OK"));
     cmdOK->setDefault(true);
-
-    announcer = new Platform::Announcer(this);
 
     setTabOrder(cmdOK, picIcon);
     setTabOrder(picIcon, cmdSysInfo);
@@ -149,10 +149,6 @@ void frmAbout::showEvent(QShowEvent* event)
         cmdOK->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        // a screen reader passes over lines of fewer than three words when a dialog opens
-        announcer->Say(lblTitle->text() + QStringLiteral(". ") + lblVersion->text());
-    }
 }
 
 void frmAbout::StartSysInfo()

@@ -40,23 +40,55 @@ private:
     std::function<void(const std::string&)> previous;
 };
 
-QString DrawingAreaAction()
-{
-    return Form1::tr("Click to add a point");
-}
-
 QString DrawingAreaKeys()
 {
     return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
-                     "there; Page Down and Page Up step through the triangles; I replays the last insertion, "
-                     "Page Down and Page Up stepping through it; C previews a point at the position; S shows the super-triangle and the "
-                     "gaps it leaves; P marks every point; E shows every circle and flags what breaks the "
-                     "empty-circle rule; Escape ends these.");
+                     "there; Page Down and Page Up outline the next or previous triangle; I replays the last "
+                     "insertion, Page Down and Page Up stepping through it; C previews a point at the position; S "
+                     "shows the super-triangle and the gaps it leaves; P marks every point; E shows every circle "
+                     "and flags what breaks the empty-circle rule; Escape ends these; F1 says these keys.");
 }
 
 QString Spoken(QPoint pixel)
 {
     return QStringLiteral("%1, %2").arg(pixel.x()).arg(pixel.y());
+}
+
+// The keyboard position as heard, the edge or corner it has reached first.
+QString SpokenPosition(QPoint at, QSize white)
+{
+    const bool left = at.x() == 0;
+    const bool right = at.x() == white.width() - 1;
+    const bool top = at.y() == 0;
+    const bool bottom = at.y() == white.height() - 1;
+    QString where;
+    if ((left || right) && (top || bottom))
+        where = top ? (left ? Form1::tr("Top left corner") : Form1::tr("Top right corner"))
+                    : (left ? Form1::tr("Bottom left corner") : Form1::tr("Bottom right corner"));
+    else if (left || right)
+        where = left ? Form1::tr("Left edge") : Form1::tr("Right edge");
+    else if (top || bottom)
+        where = top ? Form1::tr("Top edge") : Form1::tr("Bottom edge");
+    return where.isEmpty() ? Spoken(at) : Form1::tr("%1, %2").arg(where, Spoken(at));
+}
+
+// The counts as heard, the numbers first: "4 points, 2 triangles".
+QString SpokenCounts(int points, int triangles)
+{
+    return Form1::tr("%1, %2").arg(points == 1 ? Form1::tr("1 point") : Form1::tr("%1 points").arg(points),
+                                   triangles == 1 ? Form1::tr("1 triangle") : Form1::tr("%1 triangles").arg(triangles));
+}
+
+// One triangle of count as heard, with its place among them first.
+QString SpokenTriangle(int slot, int count, const QString& corners)
+{
+    if (count == 1)
+        return Form1::tr("Only triangle: %1").arg(corners);
+    if (slot == 1)
+        return Form1::tr("First triangle, 1 of %1: %2").arg(count).arg(corners);
+    if (slot == count)
+        return Form1::tr("Last triangle, %1 of %1: %2").arg(count).arg(corners);
+    return Form1::tr("Triangle %1 of %2: %3").arg(slot).arg(count).arg(corners);
 }
 
 QIcon ProgramIcon()
@@ -114,8 +146,10 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
     connect(picture1, &Picture1::keyPositionMoved, this, &Form1::Picture1_KeyMove);
     connect(picture1, &Picture1::triangleStep, this, &Form1::Picture1_TriangleStep);
+    connect(picture1, &Picture1::escapePressed, this, &Form1::Picture1_Escape);
     connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
     connect(picture1, &Picture1::viewKey, this, &Form1::Picture1_ViewKey);
+    connect(picture1, &Picture1::helpRequested, this, [this] { announcer->Say(DrawingAreaKeys()); });
     announcer = new Platform::Announcer(client);
 
     Platform::FitCaptions({
@@ -169,19 +203,23 @@ void Form1::ShowCounts(const PressResult& result)
     lblPoints->setText(points);
     lblTris->setText(triangles);
     DescribeDrawingArea();
-    announcer->Say(tr("%1, %2").arg(points, triangles));
+    announcer->Say(SpokenCounts(result.points, result.triangles));
 }
 
 void Form1::DescribeDrawingArea()
 {
-    // the counts the labels show and where the keyboard is, for whoever reads the drawing area rather than sees it
-    QString description = DrawingAreaAction() + QStringLiteral(". ");
-    if (drawing.NextPoint > 1)
-        description += tr("%1, %2. ").arg(CountCaption("Points", drawing.NextPoint - 1),
-                                          CountCaption("Triangles", drawing.TriangleCount));
+    // what the labels show and where the keyboard is, short, as it is read on every return to the
+    // window; then what exploring or a view shows, for Where Am I; the keys are told on request
+    QString description = drawing.NextPoint > 1
+        ? SpokenCounts(drawing.NextPoint - 1, drawing.TriangleCount) + QStringLiteral(". ")
+        : tr("No points yet. ");
+    description += tr("At %1.").arg(Spoken(picture1->keyPosition()));
+    if (explored != 0)
+        description += tr(" Triangle %1 of %2 outlined.").arg(explored).arg(drawing.TriangleCount);
     if (view != TeachingView::None)
-        description += viewWords + QLatin1Char(' ');
-    description += tr("Position %1. ").arg(Spoken(picture1->keyPosition())) + DrawingAreaKeys();
+        description += QLatin1Char(' ') + viewWords;
+    if (drawing.NextPoint == 1)
+        description += tr(" F1 for the keys.");
     picture1->setAccessibleDescription(description);
 }
 
@@ -193,7 +231,7 @@ void Form1::Picture1_KeyMove(QPoint position)
         return;
     }
     DescribeDrawingArea();
-    announcer->Say(Spoken(position));
+    announcer->Say(SpokenPosition(position, picture1->contentsRect().size()));
 }
 
 void Form1::Picture1_TriangleStep(int step)
@@ -221,21 +259,31 @@ void Form1::Picture1_TriangleStep(int step)
         shown.radius = facts.radius;
     }
     picture1->SetHighlight(shown);
-    announcer->Say(tr("Triangle %1 of %2: %3; %4; %5")
-                       .arg(explored)
-                       .arg(count)
-                       .arg(ViewOverlays::SpokenPixel(facts.corners[0]), ViewOverlays::SpokenPixel(facts.corners[1]),
-                            ViewOverlays::SpokenPixel(facts.corners[2])));
+    DescribeDrawingArea();
+    announcer->Say(SpokenTriangle(explored, count,
+                                  tr("%1; %2; %3")
+                                      .arg(ViewOverlays::SpokenPixel(facts.corners[0]),
+                                           ViewOverlays::SpokenPixel(facts.corners[1]),
+                                           ViewOverlays::SpokenPixel(facts.corners[2]))));
+}
+
+void Form1::Picture1_Escape()
+{
+    // said for Escape alone: a press ends exploring too, and says what it adds instead
+    if (explored != 0 || view != TeachingView::None)
+        announcer->Say(tr("Exploring ended"));
 }
 
 void Form1::EndExploring()
 {
-    if (std::exchange(explored, 0) != 0)
+    const bool outlined = std::exchange(explored, 0) != 0;
+    if (outlined)
         picture1->SetHighlight(std::nullopt);
-    if (std::exchange(view, TeachingView::None) != TeachingView::None) {
+    const bool viewed = std::exchange(view, TeachingView::None) != TeachingView::None;
+    if (viewed)
         picture1->SetOverlay(std::nullopt);
+    if (outlined || viewed)
         DescribeDrawingArea();
-    }
 }
 
 void Form1::Picture1_ViewKey(TeachingView key)

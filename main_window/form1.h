@@ -54,6 +54,8 @@ private:
     void Picture1_KeyMove(QPoint position);
     // Page Down and Page Up: outlines and reads out the next or previous triangle
     void Picture1_TriangleStep(int step);
+    // says that exploring or a view ends, before the drawing shows alone
+    void Picture1_Escape();
     // back to the drawing alone, from exploring or a teaching view; TriangleTable is only read meanwhile
     void EndExploring();
     // I, C, S, P, E: that view, or the drawing alone when it is shown already

@@ -37,7 +37,7 @@ public:
         QPointF centre;
         double radius = 0;
     };
-    // Outlines a triangle in the highlight colour, or shows the drawing alone again.
+    // Outlines a triangle in the mark colour, or shows the drawing alone again.
     void SetHighlight(const std::optional<Highlight>& shown);
 
     // A circle in twips.
@@ -53,15 +53,15 @@ public:
         std::optional<QRectF> fit;
         // hatched regions
         std::vector<QPolygonF> shaded;
-        // regions filled lightly in the highlight colour
+        // regions filled lightly in the mark colour
         std::vector<QPolygonF> filled;
         // thin light lines
         std::vector<QLineF> light;
         // thin black lines, as the drawing's own
         std::vector<QLineF> plain;
-        // wide lines in the highlight colour
+        // wide lines in the mark colour
         std::vector<QLineF> emphasised;
-        // thin circles in the highlight colour
+        // thin circles in the mark colour
         std::vector<Ring> circles;
         // a dot at each point
         std::vector<QPointF> marks;
@@ -75,6 +75,9 @@ public:
 
     // The keyboard position in whole pixels from the white area's top-left corner.
     QPoint keyPosition() const;
+    // The colour of the cross, the focus frame, the outlined triangle and a view's
+    // marks: the palette's highlight, or a darker shade of it that stands out 3:1 on white.
+    QColor markColour() const;
     // Where Space or Return presses, in twips as pointerDown gives them.
     QPointF keyPressTwips() const;
 
@@ -91,6 +94,10 @@ signals:
     // Escape or a press, by the mouse anywhere or by Space or Return: back to
     // the drawing alone. It comes before the press's pointerDown.
     void exploringEnded();
+    // Escape, just before its exploringEnded.
+    void escapePressed();
+    // F1: the keys are asked for.
+    void helpRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -120,6 +127,8 @@ private:
     // the picture's and the border's pixels within the exposed part of the widget
     void CopyPicture(QPainter& painter, const QRect& exposed);
     void ShowKeyboard(bool shown);
+    // the circles drawn, in black at the given pixels a twip
+    void PaintCircles(QPainter& painter, double pixels) const;
     void PaintKeyboard(QPainter& painter, const QRect& inside);
     void PaintDrawing(QPainter& painter, double pixels);
     void PaintOverlay(QPainter& painter, double pixels);

@@ -41,8 +41,8 @@ void Corners110DpiTest::cornersAreSpokenAtThePixelsPressed()
 
     AccessibilityEvents heard;
     QTest::keyClick(picture, Qt::Key_PageDown);
-    QCOMPARE(heard.Announced(form.findChild<QWidget*>("announcer"), QAccessible::ObjectShow),
-             QStringList{"Triangle 1 of 1: 300, 100; 100, 100; 200, 300"});
+    QCOMPARE(heard.Announced(form.findChild<QWidget*>("announcement"), QAccessible::ObjectShow),
+             QStringList{"Only triangle: 300, 100; 100, 100; 200, 300"});
 }
 
 int main(int argc, char* argv[])

@@ -38,11 +38,13 @@ QPoint WidgetPixel(const Picture1* picture, int x, int y)
 // keys pressed in the drawing area before the one a test is about
 using KeyMoves = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
 
-// what the drawing area's description says of its keys
+// what F1 says of the keys
 const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
-                                    "a point there; Page Down and Page Up step through the triangles; I replays the last insertion, Page Down "
-                                    "and Page Up stepping through it; C previews a point at the position; S shows the super-triangle and the gaps it leaves; P marks every "
-                                    "point; E shows every circle and flags what breaks the empty-circle rule; Escape ends these.");
+                                    "a point there; Page Down and Page Up outline the next or previous triangle; I "
+                                    "replays the last insertion, Page Down and Page Up stepping through it; C previews a "
+                                    "point at the position; S shows the super-triangle and the gaps it leaves; P marks "
+                                    "every point; E shows every circle and flags what breaks the empty-circle rule; "
+                                    "Escape ends these; F1 says these keys.");
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
@@ -109,7 +111,7 @@ private:
     QImage surfaceImage() const { return picture->grab(picture->contentsRect()).toImage(); }
     QString points() const { return form->findChild<QLabel*>("lblPoints")->text(); }
     QString tris() const { return form->findChild<QLabel*>("lblTris")->text(); }
-    QObject* announcer() const { return form->findChild<QWidget*>("announcer"); }
+    QObject* announcer() const { return form->findChild<QWidget*>("announcement"); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int times = 1)
     {
         for (int i = 0; i < times; ++i)
@@ -355,7 +357,8 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(Heard(lblPoints), QString());
     QCOMPARE(Heard(lblTris), QString());
     QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
-    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("Click to add a point. Position 222, 162. ") + Keys);
+    // short, as it is read on every return to the window
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("No points yet. At 222, 162. F1 for the keys."));
     QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Canvas);
 
     AccessibilityEvents heard;
@@ -366,20 +369,22 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(Heard(lblPoints), QStringLiteral("Points: 3"));
     QCOMPARE(Heard(lblTris), QStringLiteral("Triangles: 1"));
     QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
-    QCOMPARE(Heard(picture, QAccessible::Description),
-             QStringLiteral("Click to add a point. Points: 3, Triangles: 1. Position 222, 162. ") + Keys);
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("3 points, 1 triangle. At 222, 162."));
     // every change is announced as it happens, with the text it brings
     QCOMPARE(heard.Announced(lblPoints, QAccessible::NameChanged),
              (QStringList{"Points: 1", "Points: 2", "Points: 3"}));
     QCOMPARE(heard.Announced(lblTris, QAccessible::NameChanged), (QStringList{"Triangles: 0", "Triangles: 1"}));
     QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged),
-             (QStringList{"Click to add a point. Points: 1, Triangles: 0. Position 222, 162. " + Keys,
-                          "Click to add a point. Points: 2, Triangles: 0. Position 222, 162. " + Keys,
-                          "Click to add a point. Points: 3, Triangles: 1. Position 222, 162. " + Keys}));
+             (QStringList{"1 point, 0 triangles. At 222, 162.", "2 points, 0 triangles. At 222, 162.",
+                          "3 points, 1 triangle. At 222, 162."}));
     QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
-    // and, for screen readers that present only what appears, a notification each time
+    // and, for screen readers that present only what appears, a notification each time, the numbers first
     QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
-             (QStringList{"Points: 1, Triangles: 0", "Points: 2, Triangles: 0", "Points: 3, Triangles: 1"}));
+             (QStringList{"1 point, 0 triangles", "2 points, 0 triangles", "3 points, 1 triangle"}));
+
+    // the keys are told on request
+    key(Qt::Key_F1);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(), Keys);
 }
 
 void Form1Test::menusKeepTheirNames()
@@ -584,7 +589,7 @@ void Form1Test::keyPressStoresWhatAMousePressStores()
     QCOMPARE(form->nextPoint(), std::int16_t{2});
     QCOMPARE(QPoint(Module1::PointTable[1].X, Module1::PointTable[1].Y), twips);
     QCOMPARE(points(), QStringLiteral("Points: 1"));
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), QStringList{"Points: 1, Triangles: 0"});
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), QStringList{"1 point, 0 triangles"});
 
     // a mouse press at that pixel stores the same point
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->contentsRect().topLeft() + twips / 15);
@@ -599,34 +604,43 @@ void Form1Test::keyPressStoresWhatAMousePressStores()
 
 void Form1Test::positionStopsAtEachBorder_data()
 {
-    QTest::addColumn<Qt::Key>("arrow");
+    QTest::addColumn<KeyMoves>("moves");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QPoint>("twips");
-    // the white area's pixels run from (0, 0) to (444, 324)
-    QTest::newRow("left") << Qt::Key_Left << "0, 162" << QPoint(0, 2430);
-    QTest::newRow("right") << Qt::Key_Right << "444, 162" << QPoint(6660, 2430);
-    QTest::newRow("top") << Qt::Key_Up << "222, 0" << QPoint(3330, 0);
-    QTest::newRow("bottom") << Qt::Key_Down << "222, 324" << QPoint(3330, 4860);
+    // the white area's pixels run from (0, 0) to (444, 324); each row goes far past a border, then one step more
+    const auto past = [](Qt::Key arrow) { return KeyMoves(50, {arrow, Qt::ShiftModifier}) << qMakePair(arrow, Qt::KeyboardModifiers{}); };
+    QTest::newRow("left") << past(Qt::Key_Left) << "Left edge, 0, 162" << QPoint(0, 2430);
+    QTest::newRow("right") << past(Qt::Key_Right) << "Right edge, 444, 162" << QPoint(6660, 2430);
+    QTest::newRow("top") << past(Qt::Key_Up) << "Top edge, 222, 0" << QPoint(3330, 0);
+    QTest::newRow("bottom") << past(Qt::Key_Down) << "Bottom edge, 222, 324" << QPoint(3330, 4860);
+    QTest::newRow("top left") << past(Qt::Key_Up) + past(Qt::Key_Left) << "Top left corner, 0, 0" << QPoint(0, 0);
+    QTest::newRow("bottom right") << past(Qt::Key_Right) + past(Qt::Key_Down) << "Bottom right corner, 444, 324"
+                                  << QPoint(6660, 4860);
+    // a pixel off the edge is no edge
+    QTest::newRow("back from the left") << past(Qt::Key_Left) + KeyMoves{{Qt::Key_Right, {}}} << "1, 162"
+                                        << QPoint(15, 2430);
+    QTest::newRow("back from the bottom") << past(Qt::Key_Down) + KeyMoves{{Qt::Key_Up, {}}} << "222, 323"
+                                          << QPoint(3330, 4845);
 }
 
 void Form1Test::positionStopsAtEachBorder()
 {
-    QFETCH(Qt::Key, arrow);
+    QFETCH(KeyMoves, moves);
     QFETCH(QString, spoken);
     QFETCH(QPoint, twips);
     AccessibilityEvents heard;
-    // far past the border, then one step more at it
-    key(arrow, Qt::ShiftModifier, 50);
-    key(arrow);
-    const QStringList moves = heard.Announced(announcer(), QAccessible::ObjectShow);
-    QCOMPARE(moves.size(), 51);
-    QCOMPARE(moves.last(), spoken);
-    QCOMPARE(moves.at(moves.size() - 2), spoken);
-    // what a screen reader reads of the drawing area when asked where it is
-    const QString description = "Click to add a point. Position " + spoken + ". " + Keys;
-    QCOMPARE(Heard(picture, QAccessible::Description), description);
-    QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged).value(0), "Click to add a point. Position "
-                 + heard.Announced(announcer(), QAccessible::ObjectShow).value(0) + ". " + Keys);
+    for (const auto& [k, modifiers] : moves)
+        key(k, modifiers);
+    const QStringList said = heard.Announced(announcer(), QAccessible::ObjectShow);
+    // every key is answered, the step that moves no more as well
+    QCOMPARE(said.size(), moves.size());
+    QCOMPARE(said.last(), spoken);
+    // what a screen reader reads of the drawing area when asked where it is: the position's numbers alone
+    const QPoint at = twips / 15;
+    QCOMPARE(Heard(picture, QAccessible::Description),
+             QStringLiteral("No points yet. At %1, %2. F1 for the keys.").arg(at.x()).arg(at.y()));
+    QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged).value(0),
+             "No points yet. At " + said.value(0) + ". F1 for the keys.");
     key(Qt::Key_Space);
     QCOMPARE(QPoint(Module1::PointTable[1].X, Module1::PointTable[1].Y), twips);
 }
@@ -642,10 +656,11 @@ void Form1Test::crossAndFrameOnlyWhileTheKeyboardIsInUse()
 
     key(Qt::Key_Right);
     const QImage withKeyboard = surfaceImage();
-    // the cross at (223, 162) and the frame along the white area's edge
+    // the cross's arms around (223, 162) and the frame along the white area's edge
     const QColor marked = picture->palette().color(QPalette::Highlight);
-    QCOMPARE(withKeyboard.pixelColor(223, 162), marked);
-    QCOMPARE(withKeyboard.pixelColor(219, 162), marked);
+    QCOMPARE(withKeyboard.pixelColor(228, 162), marked);
+    QCOMPARE(withKeyboard.pixelColor(217, 161), marked);
+    QCOMPARE(withKeyboard.pixelColor(223, 167), marked);
     for (const QPoint& edge : {QPoint(0, 0), QPoint(1, 100), QPoint(444, 200), QPoint(300, 323)})
         QCOMPARE(withKeyboard.pixelColor(edge), marked);
 
@@ -728,20 +743,20 @@ void Form1Test::crossAndFrameShowWhereTheKeyboardIsInUse()
     const QColor marked = picture->palette().color(QPalette::Highlight);
     const auto markedAt = [&](QPoint p) { return image.pixelColor(p) == marked; };
     if (!cross.isNull()) {
-        // the ends of the arms, clear of the circle a point added there has
-        for (const QPoint& arm : {QPoint(-3, 0), QPoint(3, 0), QPoint(0, -3), QPoint(0, 3)})
+        // the middles of the arms, which start clear of the circle a point added there has
+        for (const QPoint& arm : {QPoint(-6, 0), QPoint(5, 0), QPoint(0, -6), QPoint(0, 5)})
             QVERIFY2(markedAt(cross + arm), qPrintable(QStringLiteral("the cross's arm at %1, %2 is %3")
                                                            .arg(cross.x() + arm.x()).arg(cross.y() + arm.y())
                                                            .arg(image.pixelColor(cross + arm).name())));
     }
     for (const QPoint& edge : {QPoint(0, 0), QPoint(1, 100), QPoint(444, 200), QPoint(300, 323)})
         QCOMPARE(markedAt(edge), frame);
-    // nothing else is in the highlight colour
+    // nothing else is in the highlight colour: the arms reach nine pixels from the position
+    const QRect reach(cross - QPoint(9, 9), cross + QPoint(8, 8));
     int arms = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            arms += markedAt(QPoint(x, y)) && (x == cross.x() || y == cross.y()) && !cross.isNull()
-                && std::abs(x - cross.x()) + std::abs(y - cross.y()) <= 4;
+            arms += markedAt(QPoint(x, y)) && !cross.isNull() && reach.contains(QPoint(x, y));
     if (!frame)
         QCOMPARE(coloured(image), arms);
 }
@@ -751,27 +766,29 @@ void Form1Test::exploringSpeaksEachStep_data()
     QTest::addColumn<int>("presses");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("spoken");
-    // four presses give three triangles; the triangle table holds them in this order
-    const QString first = QStringLiteral("Triangle 1 of 3: 200, 300; 300, 100; 200, 166");
+    // four presses give three triangles; the triangle table holds them in this order, and the first
+    // and the last say so
+    const QString first = QStringLiteral("First triangle, 1 of 3: 200, 300; 300, 100; 200, 166");
     const QString second = QStringLiteral("Triangle 2 of 3: 100, 100; 200, 300; 200, 166");
-    const QString third = QStringLiteral("Triangle 3 of 3: 300, 100; 100, 100; 200, 166");
+    const QString third = QStringLiteral("Last triangle, 3 of 3: 300, 100; 100, 100; 200, 166");
+    const QString ended = QStringLiteral("Exploring ended");
     QTest::newRow("Page Down to the last and past it") << 4 << QStringList{"PageDown", "PageDown", "PageDown", "PageDown"}
                                                        << QStringList{first, second, third, third};
     QTest::newRow("Page Up from the drawing starts at the last") << 4 << QStringList{"PageUp", "PageUp"}
                                                                  << QStringList{third, second};
     QTest::newRow("Page Up stops at the first") << 4 << QStringList{"PageDown", "PageUp"} << QStringList{first, first};
     QTest::newRow("Escape, then Page Down starts at the first again")
-        << 4 << QStringList{"PageDown", "PageDown", "Escape", "PageDown"} << QStringList{first, second, first};
+        << 4 << QStringList{"PageDown", "PageDown", "Escape", "PageDown"} << QStringList{first, second, ended, first};
     QTest::newRow("Escape, then Page Up starts at the last")
-        << 4 << QStringList{"PageDown", "Escape", "PageUp"} << QStringList{first, third};
+        << 4 << QStringList{"PageDown", "Escape", "PageUp"} << QStringList{first, ended, third};
     QTest::newRow("a click on the border ends exploring")
         << 4 << QStringList{"PageDown", "PageDown", "border click", "PageDown"} << QStringList{first, second, first};
     QTest::newRow("a click ends exploring")
         << 4 << QStringList{"PageDown", "PageDown", "click", "PageDown"}
-        << QStringList{first, second, "Points: 5, Triangles: 4", "Triangle 1 of 4: 200, 300; 300, 100; 200, 166"};
+        << QStringList{first, second, "5 points, 4 triangles", "First triangle, 1 of 4: 200, 300; 300, 100; 200, 166"};
     QTest::newRow("Space ends exploring")
         << 4 << QStringList{"PageDown", "PageDown", "Space", "PageDown"}
-        << QStringList{first, second, "Points: 5, Triangles: 5", "Triangle 1 of 5: 200, 166; 200, 300; 222, 162"};
+        << QStringList{first, second, "5 points, 5 triangles", "First triangle, 1 of 5: 200, 166; 200, 300; 222, 162"};
     QTest::newRow("no triangles yet") << 2 << QStringList{"PageDown", "PageUp"}
                                       << QStringList{"No triangles yet", "No triangles yet"};
     QTest::newRow("no points yet") << 0 << QStringList{"PageUp", "PageDown"}
@@ -809,18 +826,27 @@ void Form1Test::exploringLeavesTheTablesAndEscapeThePixels()
     AccessibilityEvents heard;
     key(Qt::Key_PageDown);
     QVERIFY(coloured(surfaceImage()) > cross);
-    key(Qt::Key_PageDown);
-    key(Qt::Key_PageUp);
-    key(Qt::Key_PageUp);
-    const QStringList spoken = heard.Announced(announcer(), QAccessible::ObjectShow);
-    QCOMPARE(spoken.size(), 4);
-    QVERIFY2(spoken[0].startsWith("Triangle 1 of 3: ") && spoken[1].startsWith("Triangle 2 of 3: "), qPrintable(spoken.join('|')));
-    // Page Up stops at the first triangle
-    QCOMPARE(spoken[2], spoken[0]);
-    QCOMPARE(spoken[3], spoken[0]);
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("4 points, 3 triangles. At 222, 161. Triangle 1 of 3 outlined."));
+    for (const Qt::Key step : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp,
+                               Qt::Key_PageUp})
+        key(step);
+    QStringList spoken = heard.Announced(announcer(), QAccessible::ObjectShow);
+    QCOMPARE(spoken.size(), 7);
+    // the first and the last say so, each time a step stops there
+    const QStringList starts = {"First triangle, 1 of 3: ", "Triangle 2 of 3: ", "Last triangle, 3 of 3: ",
+                                "Last triangle, 3 of 3: ", "Triangle 2 of 3: ", "First triangle, 1 of 3: ",
+                                "First triangle, 1 of 3: "};
+    for (int i = 0; i < spoken.size(); ++i)
+        QVERIFY2(spoken[i].startsWith(starts[i]), qPrintable(spoken.join('|')));
+    QCOMPARE(spoken[5], spoken[0]);
 
     key(Qt::Key_Escape);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(), QStringLiteral("Exploring ended"));
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("4 points, 3 triangles. At 222, 161."));
     QCOMPARE(surfaceImage(), before);
+    // once ended, Escape has nothing more to say
+    key(Qt::Key_Escape);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).size(), 8);
     QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
     QVERIFY(SamePoints(pointsBefore));
     QCOMPARE(tris(), QStringLiteral("Triangles: 3"));
@@ -836,7 +862,7 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
     AccessibilityEvents heard;
     key(Qt::Key_PageDown);
     QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
-             QStringList{"Triangle 1 of 1: 250, 100; 100, 100; 100, 160"});
+             QStringList{"Only triangle: 250, 100; 100, 100; 100, 160"});
 
     const QImage image = surfaceImage();
     const QColor marked = picture->palette().color(QPalette::Highlight);
@@ -861,10 +887,11 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
     QCOMPARE(image.pixelColor(173, 128), marked);
     QCOMPARE(image.pixelColor(175, 131), marked);
 
-    // a mouse press ends exploring, even one on the border that adds nothing
+    // a mouse press ends exploring, even one on the border that adds nothing, and says nothing of it
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1));
     QCOMPARE(form->nextPoint(), std::int16_t{4});
     QCOMPARE(coloured(surfaceImage()), 0);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).size(), 1);
     key(Qt::Key_PageDown);
     QVERIFY(coloured(surfaceImage()) > 0);
     // and what a press inside adds is drawn in black alone
@@ -881,7 +908,7 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
     key(Qt::Key_I);
     QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
              (QStringList{"No insertion to replay: the drawing triangulates from the third point on.",
-                          "Points: 1, Triangles: 0", "Points: 2, Triangles: 0",
+                          "1 point, 0 triangles", "2 points, 0 triangles",
                           "No insertion to replay: the drawing triangulates from the third point on."}));
 
     click(3000, 4500);

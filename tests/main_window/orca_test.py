@@ -144,50 +144,52 @@ def test(session, program):
 
     # points inside the white area, which a border two pixels wide surrounds: each
     # is spoken as the white area counts it, two less each way
-    for (x, y), counts in (((52, 51), "Points: 1, Triangles: 0"),
-                           ((192, 31), "Points: 2, Triangles: 0"),
-                           ((122, 191), "Points: 3, Triangles: 1")):
+    for (x, y), counts in (((52, 51), "1 point, 0 triangles"),
+                           ((192, 31), "2 points, 0 triangles"),
+                           ((122, 191), "3 points, 1 triangle")):
         h.press(canvas, x, y)
         h.wait_for(f"the drawing area described with {counts}", described(counts), seen)
-        speech.expect(f"press at {x}, {y}", ["notification " + counts], seen)
+        speech.expect(f"press at {x}, {y}", [counts], seen)
 
     # the keyboard position starts at the white area's centre, 445 by 325 pixels
-    for key, position, spoken in (("Right", "Position 223, 162", "notification 223, 162"),
-                                  ("shift+Down", "Position 223, 172", "notification 223, 172"),
-                                  ("space", "Points: 4, Triangles: 2", "notification Points: 4, Triangles: 2")):
+    for key, position, spoken in (("Right", "At 223, 162", "223, 162"),
+                                  ("shift+Down", "At 223, 172", "223, 172"),
+                                  ("space", "4 points, 2 triangles", "4 points, 2 triangles")):
         h.key(key)
         h.wait_for(f"the drawing area described with {position}", described(position), seen)
         speech.expect(f"key {key}", [spoken], seen)
 
     h.key("KP_Enter")
-    speech.expect("Where Am I", ["Drawing area", "Points: 4, Triangles: 2. Position 223, 172.",
-                                 "Arrow keys move the position by a pixel"], seen)
+    speech.expect("Where Am I", ["Drawing area", "4 points, 2 triangles.", "At 223, 172."], seen)
 
-    for step, spoken in ((1, "notification Triangle 1 of 2: 190, 29; 120, 189; 223, 172."),
-                         (2, "notification Triangle 2 of 2: 190, 29; 50, 49; 120, 189.")):
+    for step, spoken in ((1, "First triangle, 1 of 2: 190, 29; 120, 189; 223, 172."),
+                         (2, "Last triangle, 2 of 2: 190, 29; 50, 49; 120, 189.")):
         h.key("Next")
         speech.expect(f"Page Down {step}", [spoken], seen)
     h.key("Escape")
+    speech.expect("Escape", ["Exploring ended"], seen)
 
     # the last insertion replayed: point 4 lay right of the others, so the super-triangle moved
     for what, key, phrases in (
-            ("replay step 1", "i", ["notification Replay of the last insertion, step 1 of 5",
+            ("replay step 1", "i", ["Replay of the last insertion, step 1 of 5",
                                     "Before point 4 at 223, 172: 7 triangles", "the super-triangle is new"]),
-            ("replay step 2", "Next", ["notification The circles of", "of 7 triangles contain point 4"]),
-            ("replay step 3", "Next", ["notification The hole has", "edges"]),
-            ("replay step 4", "Next", ["notification", "new triangles"]),
-            ("replay step 5", "Next", ["notification", "triangles with a super-triangle corner dropped; 2 triangles"])):
+            ("replay step 2", "Next", ["The circles of", "of 7 triangles contain point 4"]),
+            ("replay step 3", "Next", ["The hole has", "edges"]),
+            ("replay step 4", "Next", ["new triangles"]),
+            ("replay step 5", "Next", ["triangles with a super-triangle corner dropped; 2 triangles"])):
         h.key(key)
         speech.expect(what, phrases, seen)
     h.key("KP_Enter")
     # to its end, so that what follows is not cut short
-    speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5", "Escape ends these"], seen)
+    speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5",
+                                               "corner dropped; 2 triangles"], seen)
     h.key("Escape")
+    speech.expect("Escape in the replay", ["Exploring ended"], seen)
 
     # the menu says its own name and Orca the item focused in it, whichever comes first
     chord(speech, "Alt_L", "f", r"\balt\b", seen)
     h.wait_for("the File menu showing with Exit focused", lambda: h.is_focused(app, "menu item", "Exit"), seen)
-    speech.expect("Alt+F", ["notification File.", "Exit."], seen, any_order=True)
+    speech.expect("Alt+F", ["File.", "Exit."], seen, any_order=True)
     h.key("Escape")
     h.wait_for("the File menu closed, its title focused in the menu bar",
                lambda: h.is_focused(app, "menu item", "File") and not h.has(
@@ -200,8 +202,9 @@ def test(session, program):
     h.wait_for("About active with OK focused", lambda: h.has(h.find(app, "dialog", "About Triangulation"),
                                                              h.pyatspi.STATE_ACTIVE)
                and h.is_focused(app, "push button", "OK"), seen)
-    speech.expect("About opens", ["About Triangulation dialog",
-                                  "notification Delaunay Triangulation. Version: Non-Constrained."], seen)
+    speech.expect("About opens", ["About Triangulation dialog", "Delaunay Triangulation.", "Version: Non-Constrained.",
+                                  "Triangulation by Bowyer\u2013Watson incremental insertion.",
+                                  "Written in C++ by the Triangulate developers.", "OK push button"], seen)
 
     # back in the main window through the window manager, with About still open,
     # the keyboard adds a fifth point
@@ -210,8 +213,8 @@ def test(session, program):
         h.find(app, "frame", "Triangulate"), h.pyatspi.STATE_ACTIVE) and h.is_focused(app, "canvas", "Drawing area"),
         seen)
     speech.expect("the main window again", ["Drawing area canvas"], seen)
-    for key, state, spoken in (("shift+Left", "Position 213, 172", "notification 213, 172"),
-                               ("space", "Points: 5, Triangles: 3", "notification Points: 5, Triangles: 3")):
+    for key, state, spoken in (("shift+Left", "At 213, 172", "213, 172"),
+                               ("space", "5 points, 3 triangles", "5 points, 3 triangles")):
         h.key(key)
         h.wait_for(f"the drawing area described with {state}", described(state), seen)
         speech.expect(f"key {key} with About open", [spoken], seen)
