@@ -191,9 +191,9 @@ struct Window {
         picture->setFocus();
         PaintUpdates(*picture);
     }
-    void Key(Qt::Key key)
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(picture, &event);
     }
 };
@@ -247,17 +247,29 @@ BENCHMARK(ViewKeyAt497Points)
     ->Unit(benchmark::kMillisecond);
 
 // The preview of the 497th point on 496 (the drawing holds no 498th) after an
-// arrow key, the position moving right and left by a pixel inside the points'
-// box: timed, the key (the dry run of a press there, the picture, the words)
-// and the repaint.
+// arrow key, the position moving by a pixel to and fro: inside the points'
+// box, from the centre; outside it, where each position moves the
+// super-triangle, in the bottom right corner (the points reach 442, 320 pixels).
+// Timed, the key (the dry run of a press there, the picture, the words) and the repaint.
 void PreviewMoveAt497Points(benchmark::State& state)
 {
+    const bool outside = state.range(0) != 0;
     Window window(n - 1);
+    for (int k = 0; outside && k < 30; ++k) {
+        window.Key(Qt::Key_Right, Qt::ShiftModifier);
+        window.Key(Qt::Key_Down, Qt::ShiftModifier);
+    }
     window.Key(Qt::Key_C);
     int step = 0;
-    TimeKeyAndRepaint(state, window, [&] { return ++step % 2 ? Qt::Key_Right : Qt::Key_Left; }, "update_ms");
+    TimeKeyAndRepaint(state, window, [&] { return ++step % 2 ? Qt::Key_Up : Qt::Key_Down; }, "update_ms");
 }
-BENCHMARK(PreviewMoveAt497Points)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewMoveAt497Points)
+    ->ArgName("outside")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
