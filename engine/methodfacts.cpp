@@ -31,7 +31,7 @@ void TestCircles(double x, double y, const double* circleX, const double* circle
                  char* holds, std::size_t count)
 {
     for (std::size_t j = 0; j < count; ++j)
-        holds[j] = detail::InsideOrOn(x, y, circleX[j], circleY[j], circleRsqr[j]);
+        holds[j] = detail::InsideOrOn(x, y, circleX[j], circleY[j], circleRsqr[j]) ? 1 : 0;
 }
 
 struct Run {
