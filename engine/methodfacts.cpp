@@ -376,18 +376,35 @@ TriangleFacts DescribeTableTriangle(int slot)
     return DescribeTriangle(PointTable[t.V1], PointTable[t.V2], PointTable[t.V3]);
 }
 
+namespace {
+
+struct Box {
+    std::int32_t xmin, xmax, ymin, ymax;
+};
+
+// The bounding box of points[1..n]. A function the compiler builds twice, for
+// AVX2, whose minimum and maximum take eight at a time, and for any x86-64, the
+// loader choosing one; where the loader cannot choose, the one plain build.
+#if defined(__x86_64__) && defined(__ELF__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+Box BoundingBox(const PointRec* points, int n)
+{
+    Box box{points[1].X, points[1].X, points[1].Y, points[1].Y};
+    for (int i = 2; i <= n; ++i) {
+        box.xmin = std::min(box.xmin, points[i].X);
+        box.xmax = std::max(box.xmax, points[i].X);
+        box.ymin = std::min(box.ymin, points[i].Y);
+        box.ymax = std::max(box.ymax, points[i].Y);
+    }
+    return box;
+}
+
+}  // namespace
+
 std::optional<std::array<PointRec, 3>> SuperTriangleOf(const PointRec* points, int n)
 {
-    std::int32_t xmin = points[1].X;
-    std::int32_t xmax = xmin;
-    std::int32_t ymin = points[1].Y;
-    std::int32_t ymax = ymin;
-    for (int i = 2; i <= n; ++i) {
-        xmin = std::min(xmin, points[i].X);
-        xmax = std::max(xmax, points[i].X);
-        ymin = std::min(ymin, points[i].Y);
-        ymax = std::max(ymax, points[i].Y);
-    }
+    const auto [xmin, xmax, ymin, ymax] = BoundingBox(points, n);
     const double dx = static_cast<double>(std::int64_t{xmax} - xmin);
     const double dy = static_cast<double>(std::int64_t{ymax} - ymin);
     const double dmax = dx > dy ? dx : dy;
