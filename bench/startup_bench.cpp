@@ -105,25 +105,33 @@ double Median(std::vector<double> values)
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The program, or another build of it that TRIANGULATE_STARTUP_PROGRAM names.
+const char* Program()
+{
+    const char* other = std::getenv("TRIANGULATE_STARTUP_PROGRAM");
+    return other && *other ? other : TRIANGULATE_PROGRAM;
+}
+
 // The program and the hello-world started in turn, which of them first
 // alternating; the figures are medians over the iterations, so that a start
 // that a busy spell of the machine held up does not move them.
 void StartToMapped(benchmark::State& state)
 {
     const auto settle = std::chrono::milliseconds(state.range(0));
-    std::vector<double> program, hello, over, programMb, helloMb, overMb;
+    const char* const program = Program();
+    std::vector<double> programMs, hello, over, programMb, helloMb, overMb;
     bool programFirst = true;
     for (auto _ : state) {
         Start p, h;
         if (programFirst) {
-            p = StartOnce(TRIANGULATE_PROGRAM, settle, state);
+            p = StartOnce(program, settle, state);
             h = StartOnce(TRIANGULATE_HELLO_WORLD, settle, state);
         } else {
             h = StartOnce(TRIANGULATE_HELLO_WORLD, settle, state);
-            p = StartOnce(TRIANGULATE_PROGRAM, settle, state);
+            p = StartOnce(program, settle, state);
         }
         programFirst = !programFirst;
-        program.push_back(p.mappedMs);
+        programMs.push_back(p.mappedMs);
         hello.push_back(h.mappedMs);
         over.push_back(p.mappedMs - h.mappedMs);
         programMb.push_back(p.residentKb / 1024);
@@ -131,7 +139,7 @@ void StartToMapped(benchmark::State& state)
         overMb.push_back((p.residentKb - h.residentKb) / 1024);
         state.SetIterationTime((p.mappedMs + h.mappedMs) / 1000);
     }
-    state.counters["program_ms"] = Median(program);
+    state.counters["program_ms"] = Median(programMs);
     state.counters["hello_ms"] = Median(hello);
     state.counters["over_ms"] = Median(over);
     if (settle.count() > 0) {

@@ -94,10 +94,9 @@ QString SpokenTriangle(int slot, int count, const QString& corners)
     return Form1::tr("Triangle %1 of %2: %3").arg(slot).arg(count).arg(corners);
 }
 
-// The program's icon in the given sizes (in pixels), from the PNGs built in.
-QIcon ProgramIcon(std::initializer_list<int> sizes)
+// The program's icon with the given sizes (in pixels) added, from the PNGs built in.
+QIcon ProgramIcon(std::initializer_list<int> sizes, QIcon icon = QIcon())
 {
-    QIcon icon;
     for (int size : sizes) {
         icon.addPixmap(QPixmap::fromImage(
             Platform::ReadPng(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.triangulate.Triangulate.png").arg(size))));
@@ -107,7 +106,7 @@ QIcon ProgramIcon(std::initializer_list<int> sizes)
 
 // what a title bar and a task switcher show; the larger ones go to the window system after them
 constexpr std::initializer_list<int> FirstIconSizes = {16, 24, 32, 48, 64};
-constexpr std::initializer_list<int> IconSizes = {16, 24, 32, 48, 64, 128, 256};
+constexpr std::initializer_list<int> LargerIconSizes = {128, 256};
 
 // A status label's caption: what it counts and how many.
 QString CountCaption(const char* what, int count)
@@ -180,7 +179,8 @@ void Form1::paintEvent(QPaintEvent* event)
     // the window maps without waiting for the larger icons, since the window system
     // maps it only after taking in what came before: they follow the first frame
     if (!std::exchange(wholeIconSet, true))
-        QMetaObject::invokeMethod(this, [this] { setWindowIcon(ProgramIcon(IconSizes)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(ProgramIcon(LargerIconSizes, windowIcon())); }, Qt::QueuedConnection);
 }
 
 void Form1::mnuabout_Click()
