@@ -3,6 +3,7 @@
 # shuffled so that a busy spell of the machine falls on all of them alike. Ends
 # each benchmark program with a table of its figures over the repetitions.
 # Usage: bench/run.sh [repetitions, at least 3; default 5] [more benchmark flags]
+#   with BENCH_CPU=n both programs run pinned to processor n
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -24,7 +25,7 @@ echo "== versions: CGAL $(dpkg-query -W -f='${Version}' libcgal-dev)," \
     "Google Benchmark $(dpkg-query -W -f='${Version}' libbenchmark-dev), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev)"
 
 flags=(--benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true "$@")
-echo "== engine and CGAL"
-build/bench/bench/triangulate_bench "${flags[@]}"
+echo "== engine, CGAL and delaunator-cpp"
+${BENCH_CPU:+taskset -c "$BENCH_CPU"} build/bench/bench/triangulate_bench "${flags[@]}"
 echo "== whole press"
-QT_QPA_PLATFORM=offscreen build/bench/bench/press_bench "${flags[@]}"
+QT_QPA_PLATFORM=offscreen ${BENCH_CPU:+taskset -c "$BENCH_CPU"} build/bench/bench/press_bench "${flags[@]}"

@@ -166,6 +166,31 @@ void BM_FromScratchLattice(benchmark::State& state)
     FromScratch(state, LatticeSets(static_cast<int>(state.range(0))));
 }
 
+// the random sets moved onto five rows 900 twips apart, so that many
+// triangles have three corners with one Y
+void BM_FromScratchFewRows(benchmark::State& state)
+{
+    std::vector<Points> sets = RandomSets(static_cast<int>(state.range(0)));
+    for (Points& points : sets) {
+        for (auto& p : points)
+            p.Y = p.Y % 5 * 900;
+    }
+    FromScratch(state, sets);
+}
+
+// the random sets with a fifth of their points overwritten by others of the set
+void BM_FromScratchDuplicates(benchmark::State& state)
+{
+    std::vector<Points> sets = RandomSets(static_cast<int>(state.range(0)));
+    std::mt19937 generator(23u);
+    for (Points& points : sets) {
+        std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
+        for (std::size_t k = 0; k < points.size() / 5; ++k)
+            points[pick(generator)] = points[pick(generator)];
+    }
+    FromScratch(state, sets);
+}
+
 // CGAL building one set over and over, for comparison with the changing sets above
 void BM_CgalOneSet(benchmark::State& state)
 {
@@ -257,6 +282,8 @@ void RandomSizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_FromScratchRandom)->Apply(RandomSizes)->Unit(benchmark::kMicrosecond);
 // 22 x 22 = 484 points, many of them four on one circle
 BENCHMARK(BM_FromScratchLattice)->Arg(22)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FromScratchFewRows)->Arg(497)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FromScratchDuplicates)->Arg(497)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CgalOneSet)->Arg(497)->Unit(benchmark::kMicrosecond);
 // the untimed call makes each iteration cost a whole triangulation: a fixed count keeps it short
 BENCHMARK(BM_Continue)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);

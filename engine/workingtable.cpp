@@ -116,6 +116,84 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
 }
 #endif
 
+#if TRIANGULATE_AVX2_TEST
+// MakeCirclesPlain four triangles at a time. Each lane forms the corners' sums
+// and differences in double precision, where they are exact as they are in 64
+// bits, and makes the operations of each of Circumcircle's branches in its
+// order; the branch that Circumcircle takes is chosen afterwards. It writes up
+// to three slots past last.
+[[gnu::target("avx2")]] int MakeCirclesAvx2(const PointRec* points, const TriRec* triangles, int first, int last,
+                                            CircleTable& circles)
+{
+    const __m256d zero = _mm256_setzero_pd();
+    // halving by multiplying: both give the double nearest to half the sum
+    const __m256d half = _mm256_set1_pd(0.5);
+    int coincident = 0;
+    for (int s = first; s <= last; s += 4) {
+        // the lanes past last repeat the first triangle
+        const TriRec& t0 = triangles[s];
+        const TriRec& t1 = triangles[s + 1 <= last ? s + 1 : s];
+        const TriRec& t2 = triangles[s + 2 <= last ? s + 2 : s];
+        const TriRec& t3 = triangles[s + 3 <= last ? s + 3 : s];
+        const auto lanes = [&](std::int32_t TriRec::*corner, std::int32_t PointRec::*axis) {
+            return _mm_set_epi32(points[t3.*corner].*axis, points[t2.*corner].*axis, points[t1.*corner].*axis,
+                                 points[t0.*corner].*axis);
+        };
+        const __m256d x1 = _mm256_cvtepi32_pd(lanes(&TriRec::V1, &PointRec::X));
+        const __m256d y1 = _mm256_cvtepi32_pd(lanes(&TriRec::V1, &PointRec::Y));
+        const __m256d x2 = _mm256_cvtepi32_pd(lanes(&TriRec::V2, &PointRec::X));
+        const __m256d y2 = _mm256_cvtepi32_pd(lanes(&TriRec::V2, &PointRec::Y));
+        const __m256d x3 = _mm256_cvtepi32_pd(lanes(&TriRec::V3, &PointRec::X));
+        const __m256d y3 = _mm256_cvtepi32_pd(lanes(&TriRec::V3, &PointRec::Y));
+
+        const __m256d m1 = _mm256_div_pd(_mm256_sub_pd(zero, _mm256_sub_pd(x2, x1)), _mm256_sub_pd(y2, y1));
+        const __m256d m2 = _mm256_div_pd(_mm256_sub_pd(zero, _mm256_sub_pd(x3, x2)), _mm256_sub_pd(y3, y2));
+        const __m256d mx1 = _mm256_mul_pd(_mm256_add_pd(x1, x2), half);
+        const __m256d mx2 = _mm256_mul_pd(_mm256_add_pd(x2, x3), half);
+        const __m256d my1 = _mm256_mul_pd(_mm256_add_pd(y1, y2), half);
+        const __m256d my2 = _mm256_mul_pd(_mm256_add_pd(y2, y3), half);
+        const __m256d divisor = _mm256_sub_pd(m1, m2);
+        const __m256d xc3 = _mm256_div_pd(
+            _mm256_sub_pd(_mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(m1, mx1), _mm256_mul_pd(m2, mx2)), my2), my1),
+            divisor);
+        const __m256d yc3 = _mm256_add_pd(_mm256_mul_pd(m1, _mm256_sub_pd(xc3, mx1)), my1);
+        // edge 1-2 horizontal: the centre's X is (x2 + x1) / 2, which is mx1
+        const __m256d yc1 = _mm256_add_pd(_mm256_mul_pd(m2, _mm256_sub_pd(mx1, mx2)), my2);
+        // edge 2-3 horizontal: the centre's X is (x3 + x2) / 2, which is mx2
+        const __m256d yc2 = _mm256_add_pd(_mm256_mul_pd(m1, _mm256_sub_pd(mx2, mx1)), my1);
+
+        const __m256d flat12 = _mm256_cmp_pd(y2, y1, _CMP_EQ_OQ);
+        const __m256d flat23 = _mm256_cmp_pd(y3, y2, _CMP_EQ_OQ);
+        const __m256d onlyFlat23 = _mm256_andnot_pd(flat12, flat23);
+        __m256d xc = _mm256_blendv_pd(xc3, mx2, onlyFlat23);
+        __m256d yc = _mm256_blendv_pd(yc3, yc2, onlyFlat23);
+        xc = _mm256_blendv_pd(xc, mx1, flat12);
+        yc = _mm256_blendv_pd(yc, yc1, flat12);
+        const __m256d rx = _mm256_sub_pd(x2, xc);
+        const __m256d ry = _mm256_sub_pd(y2, yc);
+        _mm256_storeu_pd(circles.x + s, xc);
+        _mm256_storeu_pd(circles.y + s, yc);
+        _mm256_storeu_pd(circles.rsqr + s, _mm256_add_pd(_mm256_mul_pd(rx, rx), _mm256_mul_pd(ry, ry)));
+
+        // the corners on one line: all three with one Y, or parallel bisectors
+        const __m256d parallel = _mm256_andnot_pd(_mm256_or_pd(flat12, flat23), _mm256_cmp_pd(divisor, zero, _CMP_EQ_OQ));
+        const unsigned coincidentLanes = unsigned(_mm256_movemask_pd(_mm256_and_pd(flat12, flat23)));
+        const unsigned improper = coincidentLanes | unsigned(_mm256_movemask_pd(parallel));
+        if (improper != 0) [[unlikely]] {
+            for (int k = 0; k < 4 && s + k <= last; ++k) {
+                if ((improper >> k) & 1) {
+                    circles.Set(s + k, Circle{0, 0, 0, CircleKind::Collinear});
+                    coincident += int((coincidentLanes >> k) & 1);
+                }
+            }
+        }
+    }
+    for (int s = first; s <= last; ++s)
+        circles.SetReach(s);
+    return coincident;
+}
+#endif
+
 // Removes the listed slots of a table of count entries as the step-by-step
 // search does: slot by slot from 1, each removed one replaced by the last
 // entry, which is examined next. listed holds ascending slots within 1..count;
@@ -142,6 +220,30 @@ int RemoveListed(const int* listed, int found, int count, Remove remove, Move mo
 }
 
 }  // namespace
+
+int MakeCirclesPlain(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles)
+{
+    int coincident = 0;
+    for (int s = first; s <= last; ++s) {
+        const PointRec& p1 = points[triangles[s].V1];
+        const PointRec& p2 = points[triangles[s].V2];
+        const PointRec& p3 = points[triangles[s].V3];
+        const Circle c = Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
+        circles.Set(s, c);
+        coincident += c.kind == CircleKind::Coincident ? 1 : 0;
+    }
+    return coincident;
+}
+
+int MakeCircles(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles)
+{
+#if TRIANGULATE_AVX2_TEST
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return MakeCirclesAvx2(points, triangles, first, last, circles);
+#endif
+    return MakeCirclesPlain(points, triangles, first, last, circles);
+}
 
 std::span<const HoldingFinder> HoldingFinders()
 {
@@ -193,27 +295,28 @@ void WorkingTable::Keep(int n)
 
 void CircleTable::Set(int slot, const Circle& c)
 {
-    if (c.kind != CircleKind::Proper) {
-        x[slot] = y[slot] = 0;
-        xf[slot] = yf[slot] = 0;
-        // clang-tidy 14 reads the infinite constants as narrowings
-        rsqr[slot] = -std::numeric_limits<double>::infinity();  // NOLINT(bugprone-narrowing-conversions)
-        reach[slot] = -std::numeric_limits<float>::infinity();  // NOLINT(bugprone-narrowing-conversions)
-        return;
-    }
-    x[slot] = c.xc;
-    y[slot] = c.yc;
-    rsqr[slot] = c.rsqr;
-    xf[slot] = static_cast<float>(c.xc);
-    yf[slot] = static_cast<float>(c.yc);
+    const bool proper = c.kind == CircleKind::Proper;
+    x[slot] = proper ? c.xc : 0;
+    y[slot] = proper ? c.yc : 0;
+    // no squared distance is below this, so a triangle without a proper circle
+    // holds no point (clang-tidy 14 reads the infinite constant as a narrowing)
+    rsqr[slot] = proper ? c.rsqr : -std::numeric_limits<double>::infinity();  // NOLINT(bugprone-narrowing-conversions)
+    SetReach(slot);
+}
+
+void CircleTable::SetReach(int slot)
+{
+    xf[slot] = static_cast<float>(x[slot]);
+    yf[slot] = static_cast<float>(y[slot]);
     // Why the reach is safe: a point the double test finds inside lies within
     // r (1 + 2^-50) of the centre; rounding the centre and the point's
     // differences to single precision moves them by at most s = 2^-22 (|xc| +
     // |yc| + 2 ReachLimit) in all, and (r + s)^2 <= (1 + 2^-10) r^2 + (1 + 2^10)
     // s^2; the squares and their sum grow by a factor below 1 + 2^-22, which
-    // the last factor covers with rounding the reach to spare.
-    const double slack = 0x1p-22 * (std::fabs(c.xc) + std::fabs(c.yc) + 2 * ReachLimit);
-    const double bound = (c.rsqr * (1 + 0x1p-10) + slack * slack * (1 + 0x1p10)) * (1 + 0x1p-19);
+    // the last factor covers with rounding the reach to spare. Without a
+    // circle the reach is minus infinity too.
+    const double slack = 0x1p-22 * (std::fabs(x[slot]) + std::fabs(y[slot]) + 2 * ReachLimit);
+    const double bound = (rsqr[slot] * (1 + 0x1p-10) + slack * slack * (1 + 0x1p10)) * (1 + 0x1p-19);
     // beyond single precision (or not a number): every point goes to the double test
     reach[slot] = bound <= 1e37 ? static_cast<float>(bound) : std::numeric_limits<float>::infinity();
 }
@@ -354,6 +457,8 @@ void WorkingTable::PairSharedEdges(int edgeCount)
 
 bool WorkingTable::Insert(int i)
 {
+    // the table changes: whatever run was kept no longer describes it
+    kept = false;
     // every live triangle whose corners share one Y is tested, shows the
     // message and stays
     for (int k = 0; k < coincidentCount; ++k)
@@ -365,10 +470,15 @@ bool WorkingTable::Insert(int i)
     // fan the hole's boundary to the new point
     if (count + made > TriangleTableLast)
         return false;
+    const int first = count + 1;
     for (int a = 1; a <= made; ++a) {
-        ++count;
-        SetTriangle(count, boundary[a].From, boundary[a].To, i);
+        const TriRec t{boundary[a].From, boundary[a].To, i};
+        triangles[count + a] = t;
+        // the corners above the points are the super-triangle's
+        usesSuper[count + a] = t.V1 >= SuperCorner || t.V2 >= SuperCorner;
     }
+    count += made;
+    coincidentCount += MakeCircles(points, triangles, first, count, circles);
     return true;
 }
 

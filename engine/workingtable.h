@@ -23,6 +23,8 @@ struct CircleTable {
 
     // Stores the circle of a triangle: a triangle without a proper circle holds no point.
     void Set(int slot, const Circle& c);
+    // The single-precision fields from the double ones.
+    void SetReach(int slot);
     void Move(int from, int to);
 
     alignas(64) double x[Slots] = {};
@@ -35,6 +37,13 @@ struct CircleTable {
     alignas(64) float yf[Slots] = {};
     alignas(64) float reach[Slots] = {};
 };
+
+// Makes the circles of triangles first..last, their corners taken from
+// points, as Circumcircle gives them; returns how many have three corners with
+// one Y. Four at a time where the processor has the vector instructions for
+// it, one by one in MakeCirclesPlain, to the same bits.
+int MakeCircles(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles);
+int MakeCirclesPlain(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles);
 
 // One way of listing the slots 1..last whose circles hold (x, y), ascending,
 // in out, which has room for CircleTable::ListRoom; it returns how many. Each lists the same slots, those that test

@@ -152,8 +152,10 @@ void Picture1::paintEvent(QPaintEvent* event)
         pictureLines = LineSet();
     }
     // a view shrunk to fit, or one that stands in for the drawing, paints on white of its own
-    const bool fitted = overlay && overlay->fit && !overlay->fit->isEmpty();
-    if (drawn && !fitted && !(overlay && overlay->hidesDrawing)) {
+    const Overlay* const shown = overlay ? &*overlay : nullptr;
+    const QRectF* const fitTo = shown && shown->fit && !shown->fit->isEmpty() ? &*shown->fit : nullptr;
+    const bool fitted = fitTo != nullptr;
+    if (drawn && !fitted && !(shown && shown->hidesDrawing)) {
         if (border.empty())
             drawFrame(&painter);
         CopyPicture(painter, event->rect());
@@ -168,14 +170,14 @@ void Picture1::paintEvent(QPaintEvent* event)
     painter.save();
     if (fitted) {
         // the whole area shrunk to fit, centred, with a pixel to spare on each side
-        const QRectF fit = *overlay->fit;
+        const QRectF fit = *fitTo;
         const QSizeF white = QSizeF(inside.size()) - QSizeF(2, 2);
         pixels = std::min(white.width() / fit.width(), white.height() / fit.height());
         painter.translate(QPointF(inside.width(), inside.height()) / 2 - fit.center() * pixels);
     }
-    if (fitted && !overlay->hidesDrawing)
+    if (fitted && !shown->hidesDrawing)
         PaintDrawing(painter, pixels);
-    if (overlay)
+    if (shown)
         PaintOverlay(painter, pixels);
 
     const QColor marked = markColour();
@@ -197,7 +199,7 @@ void Picture1::paintEvent(QPaintEvent* event)
     if (keyboard) {
         PaintKeyboard(painter, inside);
         // a point's dot stays in view wherever the cross lies, where the drawing shows at its own scale
-        if (drawn && !fitted && !(overlay && overlay->hidesDrawing))
+        if (drawn && !fitted && !(shown && shown->hidesDrawing))
             PaintCircles(painter, 1.0 / Platform::TwipsPerPixel());
     }
 }
@@ -223,6 +225,8 @@ void Picture1::PaintDrawing(QPainter& painter, double pixels)
 
 void Picture1::PaintOverlay(QPainter& painter, double pixels)
 {
+    if (!overlay)
+        return;
     const Overlay& o = *overlay;
     const QColor marked = markColour();
     const auto lines = [&](const std::vector<QLineF>& twips, const QPen& pen) {

@@ -54,7 +54,7 @@ fuzz() {
 }
 
 # the engine and its tests as clang builds them, which optimises differently
-engine_clang() {
+clang_tests() {
     cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DTRIANGULATE_GUI=OFF
     cmake --build build/clang -j "$jobs"
@@ -88,7 +88,7 @@ source scripts/tally.sh
 
 phase windows "the Windows registry and launcher under Wine, and the Qt-dependent sources compiled for Windows"
 phase fuzz "fuzzing the triangulation: the seed corpus, then a fixed number of inputs from it"
-phase engine_clang "the engine's tests built with clang"
+phase clang_tests "the engine's tests built with clang"
 phase sanitizers "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 phase all "all tests"
 phase package "the Debian package: what it depends on, what it holds, lintian"

@@ -173,29 +173,40 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"press497", RandomThenLast(13, Module1::MaxPoints, {2999, 2501}), false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A dry run at a position gives the steps the press there then replays.
+// A dry run at a position gives the steps the press there then replays; the
+// dry runs one after another inside the points' box share their earlier run.
 TEST(DryRun, equalsTheReplayOfThePressThere)
 {
     std::mt19937 rng(21);
     const Points points = EngineTest::RandomPoints(rng, 60, 1000, 5000, 1000, 4000);
     const int n = static_cast<int>(points.size());
-    for (const PointRec at : {PointRec{3000, 2500}, PointRec{6000, 200}, points[7], PointRec{1000, 1000}}) {
-        EngineTest::LoadPoints(points);
-        ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n)), 0);
-        const Tables tables;
+    const std::vector<PointRec> positions = {{3000, 2500}, {3001, 2500}, {6000, 200}, points[7], {1000, 1000}};
+    EngineTest::LoadPoints(points);
+    ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n)), 0);
+    const Tables tables;
+    std::vector<InsertionSteps> dryRuns;
+    for (const PointRec& at : positions) {
         const std::optional<InsertionSteps> dry = Module1::DryRunInsertion(n, at);
         ASSERT_TRUE(dry);
-        EXPECT_EQ(Tables{}, tables) << "the dry run wrote a table";
+        dryRuns.push_back(*dry);
+    }
+    EXPECT_EQ(Tables{}, tables) << "the dry runs wrote a table";
 
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const PointRec at = positions[k];
+        EngineTest::LoadPoints(points);
         Module1::PointTable[n + 1] = at;
         ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n + 1)), 0);
         const std::optional<InsertionSteps> replay = Module1::ReplayLastInsertion(n + 1);
         ASSERT_TRUE(replay);
-        EXPECT_EQ(dry->conflicting, replay->conflicting) << at;
-        EXPECT_EQ(dry->before, replay->before) << at;
-        EXPECT_EQ(dry->after, replay->after) << at;
-        EXPECT_EQ(dry->result, replay->result) << at;
-        EXPECT_EQ(dry->superTriangleMoved, replay->superTriangleMoved) << at;
+        const InsertionSteps& dry = dryRuns[k];
+        EXPECT_EQ(dry.points, replay->points) << at;
+        EXPECT_EQ(dry.conflicting, replay->conflicting) << at;
+        EXPECT_EQ(dry.before, replay->before) << at;
+        EXPECT_EQ(dry.boundary, replay->boundary) << at;
+        EXPECT_EQ(dry.after, replay->after) << at;
+        EXPECT_EQ(dry.result, replay->result) << at;
+        EXPECT_EQ(dry.superTriangleMoved, replay->superTriangleMoved) << at;
     }
 }
 
