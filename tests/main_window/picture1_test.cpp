@@ -139,6 +139,33 @@ public:
     }
 };
 
+// A surface of the window's size shown on its own, counting the paints it is given.
+struct ShownPicture {
+    PaintCounter counter;
+    Picture1 picture;
+
+    ShownPicture()
+    {
+        picture.setGeometry(SurfaceGeometry);
+        picture.installEventFilter(&counter);
+        picture.show();
+    }
+    // whether a paint follows the change
+    template <class Change>
+    bool PaintedAfter(const Change& change)
+    {
+        counter.paints = 0;
+        change();
+        return QTest::qWaitFor([&] { return counter.paints > 0; });
+    }
+    // the pixels the window system is given, at the screen's pixel ratio (null if they cannot be read)
+    QImage Held() const
+    {
+        const auto* held = dynamic_cast<QImage*>(picture.backingStore()->paintDevice());
+        return held ? held->convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+    }
+};
+
 // Passes what is drawn on to the surface and keeps the shapes drawn since the last Clear.
 class KeptShapes : public Platform::DrawingSurface {
 public:
@@ -249,19 +276,12 @@ void Picture1Test::paintsThePixelsOfOneCallPerShape()
 
 void Picture1Test::drawingAfterAPaintIsPaintedAgain()
 {
-    PaintCounter counter;
-    Picture1 picture;
-    picture.setGeometry(SurfaceGeometry);
-    picture.installEventFilter(&counter);
-    picture.show();
+    ShownPicture shown;
+    Picture1& picture = shown.picture;
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
-    QTRY_VERIFY(counter.paints > 0);
+    QTRY_VERIFY(shown.counter.paints > 0);
 
-    const auto paintedAfter = [&](const auto& draw) {
-        counter.paints = 0;
-        draw();
-        return QTest::qWaitFor([&] { return counter.paints > 0; });
-    };
+    const auto paintedAfter = [&](const auto& draw) { return shown.PaintedAfter(draw); };
     QVERIFY(paintedAfter([&] { picture.Circle(150, 150, 20); }));
     QVERIFY(paintedAfter([&] { picture.Circle(300, 150, 20); }));
     QVERIFY(paintedAfter([&] {
@@ -318,24 +338,20 @@ void Picture1Test::everyPressPaintsAsDrawingAllAnew()
 void Picture1Test::theScreenShowsWhatIsPainted()
 {
     // what the window system is given, at the screen's pixel ratio, after presses painted in turn
-    Picture1 picture;
-    picture.setGeometry(SurfaceGeometry);
-    PaintCounter counter;
-    picture.installEventFilter(&counter);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
-    KeptShapes kept(picture);
+    ShownPicture surface;
+    QVERIFY(QTest::qWaitForWindowExposed(&surface.picture));
+    KeptShapes kept(surface.picture);
     Drawing drawing;
     std::mt19937 random(1224u);
     for (int press = 1; press <= 12; ++press) {
-        counter.paints = 0;
-        OnPointerDown(kept, drawing, 1, 0, float(random() % 440 * 15), float(random() % 320 * 15));
-        QTRY_VERIFY2(counter.paints > 0, qPrintable(QStringLiteral("press %1 painted").arg(press)));
+        const bool painted = surface.PaintedAfter([&] {
+            OnPointerDown(kept, drawing, 1, 0, float(random() % 440 * 15), float(random() % 320 * 15));
+        });
+        QVERIFY2(painted, qPrintable(QStringLiteral("press %1 painted").arg(press)));
     }
-    const qreal ratio = picture.devicePixelRatioF();
-    auto* painted = dynamic_cast<QImage*>(picture.backingStore()->paintDevice());
-    QVERIFY(painted);
-    const QImage shown = painted->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = surface.picture.devicePixelRatioF();
+    const QImage shown = surface.Held();
+    QVERIFY(!shown.isNull());
     const QImage reference = ReferencePainting(kept.rings, kept.lines, ratio);
     QVERIFY2(BlackPixels(reference) > 200 * ratio, "the reference draws something");
     // the border leaves a few pixels at its corners as they were, here whatever the window held
@@ -350,11 +366,8 @@ void Picture1Test::theScreenShowsWhatIsPainted()
 void Picture1Test::partRepaintsLeaveWhatAWholeOneShows()
 {
     // the keyboard's cross moved and triangles outlined in turn, each painted where it changed
-    Picture1 picture;
-    picture.setGeometry(SurfaceGeometry);
-    PaintCounter counter;
-    picture.installEventFilter(&counter);
-    picture.show();
+    ShownPicture surface;
+    Picture1& picture = surface.picture;
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
     Drawing drawing;
     std::mt19937 random(2412u);
@@ -365,11 +378,7 @@ void Picture1Test::partRepaintsLeaveWhatAWholeOneShows()
         picture.Line(2800, t, 3600, t);
         picture.Line(t + 1000, 2000, t + 1000, 2800);
     }
-    const auto painted = [&](const auto& change) {
-        counter.paints = 0;
-        change();
-        return QTest::qWaitFor([&] { return counter.paints > 0; });
-    };
+    const auto painted = [&](const auto& change) { return surface.PaintedAfter(change); };
     const auto outline = [&](int t) {
         const Module1::TriRec& tri = Module1::TriangleTable[t];
         Picture1::Highlight shown;
@@ -384,13 +393,12 @@ void Picture1Test::partRepaintsLeaveWhatAWholeOneShows()
     // what the window holds against the whole surface painted anew, in its white area
     const auto sameAsWhole = [&] {
         const qreal ratio = picture.devicePixelRatioF();
-        const auto* held = dynamic_cast<QImage*>(picture.backingStore()->paintDevice());
         const QRect white(picture.contentsRect().topLeft() * ratio, picture.contentsRect().size() * ratio);
-        const QImage shown = held->copy(white).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = surface.Held().copy(white);
         const QImage whole = Rendered(picture, ratio).copy(white);
         return DifferentPixels(shown, whole);
     };
-    QVERIFY(dynamic_cast<QImage*>(picture.backingStore()->paintDevice()));
+    QVERIFY(!surface.Held().isNull());
     for (int step = 0; step < 12; ++step) {
         const Qt::Key key = step % 3 == 0 ? Qt::Key_Left : step % 3 == 1 ? Qt::Key_Down : Qt::Key_Up;
         QVERIFY(painted([&] { QTest::keyClick(&picture, key, step % 2 ? Qt::ShiftModifier : Qt::NoModifier); }));
