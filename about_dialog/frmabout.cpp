@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "fittinglabel.h"
 #include "iconpicture.h"
+#include "pngimage.h"
 #include "showmessage.h"
 #include "systemservices.h"
 #include "twips.h"
@@ -91,7 +92,7 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
     setWindowTitle(QStringLiteral("About Triangulation"));
     setFixedSize(Platform::TwipsRect(Layout::frmAbout).size());
 
-    picIcon = new IconPicture(QPixmap(QStringLiteral(":/icons/triangulate-32.png")), this);
+    picIcon = new IconPicture(QPixmap::fromImage(Platform::ReadPng(QStringLiteral(":/icons/triangulate-32.png"))), this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setAccessibleName(QStringLiteral("Triangulate icon"));
     picIcon->setGeometry(QRect(Platform::TwipsRect(Layout::picIcon).topLeft(), picIcon->sizeHint()));

@@ -124,21 +124,24 @@ void WholePressAt497Points(benchmark::State& state)
 // the untimed press makes each iteration cost a whole triangulation: a fixed count keeps it short
 BENCHMARK(WholePressAt497Points)->UseManualTime()->Iterations(480)->Unit(benchmark::kMillisecond);
 
-// A repaint of the 497-point drawing after a keyboard move (the cross moved by a
-// pixel, the focus frame shown) or an exploring step (the next triangle outlined
-// over the keyboard's cross): the key or the step untimed, its repaint timed.
+// What is painted over the 497-point drawing: 0, the keyboard's cross moved by a
+// pixel (its focus frame shown); 1, an exploring step (the next triangle
+// outlined with its circle, over the cross); 2, the whole surface, as an expose
+// or a focus change repaints it. The change untimed, the repaint it asks for timed.
 void CachedRepaintAt497Points(benchmark::State& state)
 {
-    const bool exploring = state.range(0) != 0;
+    const int what = static_cast<int>(state.range(0));
     Surface surface;
     surface.PressUpTo(PointSets()[0], n);
     surface.picture.setFocus();
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&surface.picture, &first);
     PaintUpdates(surface.picture);
     Clock::duration repaint{};
     int step = 0;
     for (auto _ : state) {
         ++step;
-        if (exploring) {
+        if (what == 1) {
             const Module1::TriRec& tri = Module1::TriangleTable[1 + step % surface.drawing.TriangleCount];
             Picture1::Highlight shown;
             shown.corners[0] = QPointF(Module1::PointTable[tri.V1].X, Module1::PointTable[tri.V1].Y);
@@ -147,9 +150,11 @@ void CachedRepaintAt497Points(benchmark::State& state)
             shown.centre = (shown.corners[0] + shown.corners[1] + shown.corners[2]) / 3;
             shown.radius = 300;
             surface.picture.SetHighlight(shown);
-        } else {
+        } else if (what == 0) {
             QKeyEvent key(QEvent::KeyPress, step % 2 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
             QApplication::sendEvent(&surface.picture, &key);
+        } else {
+            surface.picture.update();
         }
         const auto start = Clock::now();
         PaintUpdates(surface.picture);
@@ -160,9 +165,10 @@ void CachedRepaintAt497Points(benchmark::State& state)
     state.counters["repaint_ms"] = PerCall(repaint, state);
 }
 BENCHMARK(CachedRepaintAt497Points)
-    ->ArgName("exploring")
+    ->ArgName("over")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Iterations(2000)
     ->Unit(benchmark::kMillisecond);

@@ -9,10 +9,11 @@
 #include <limits>
 #include <utility>
 
-
+// the vector forms, for x86-64 processors that have their instructions, as
+// each processor says when the program runs
 #if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
-#define TRIANGULATE_AVX2_TEST 1
+#define TRIANGULATE_VECTOR_FORMS 1
 #endif
 
 namespace Module1::detail {
@@ -34,7 +35,7 @@ int FindHoldingPlain(const CircleTable& c, double x, double y, int last, int* ou
     return found;
 }
 
-#if TRIANGULATE_AVX2_TEST
+#if TRIANGULATE_VECTOR_FORMS
 // Keeps the slots among s..s+lanes-1 that mask marks whose circles hold (x, y).
 inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s, unsigned mask, int* out,
                        int found)
@@ -68,9 +69,9 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
 }
 
 // The same, eight slots at a time in single precision against each circle's
-// reach: a lane outside its reach is outside its circle, as CircleTable::Set
-// shows, and every other lane is decided by InsideOrOn. It reads up to eight
-// slots past last.
+// reach: a lane outside its reach is outside its circle, as
+// CircleTable::SetReach shows, and every other lane is decided by InsideOrOn.
+// It reads up to eight slots past last.
 [[gnu::target("avx2")]] int FindHoldingReachAvx2(const CircleTable& c, double x, double y, int last, int* out)
 {
     const __m256 px = _mm256_set1_ps(static_cast<float>(x));
@@ -116,7 +117,7 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
 }
 #endif
 
-#if TRIANGULATE_AVX2_TEST
+#if TRIANGULATE_VECTOR_FORMS
 // MakeCirclesPlain four triangles at a time. Each lane forms the corners' sums
 // and differences in double precision, where they are exact as they are in 64
 // bits, and makes the operations of each of Circumcircle's branches in its
@@ -237,7 +238,7 @@ int MakeCirclesPlain(const PointRec* points, const TriRec* triangles, int first,
 
 int MakeCircles(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles)
 {
-#if TRIANGULATE_AVX2_TEST
+#if TRIANGULATE_VECTOR_FORMS
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2)
         return MakeCirclesAvx2(points, triangles, first, last, circles);
@@ -251,7 +252,7 @@ std::span<const HoldingFinder> HoldingFinders()
         std::array<HoldingFinder, 4> all{};
         std::size_t n = 0;
         all[n++] = HoldingFinder{"plain", FindHoldingPlain, false};
-#if TRIANGULATE_AVX2_TEST
+#if TRIANGULATE_VECTOR_FORMS
         if (__builtin_cpu_supports("avx2")) {
             all[n++] = HoldingFinder{"avx2", FindHoldingAvx2, false};
             all[n++] = HoldingFinder{"reach avx2", FindHoldingReachAvx2, true};
@@ -356,7 +357,7 @@ void WorkingTable::MoveTriangle(int from, int to)
 // Lists the slots whose circles hold the point in holding; returns how many.
 int WorkingTable::FindHolding(const PointRec& p)
 {
-#if TRIANGULATE_AVX2_TEST
+#if TRIANGULATE_VECTOR_FORMS
     static const bool avx2 = __builtin_cpu_supports("avx2");
     static const bool avx512 = __builtin_cpu_supports("avx512f");
     if (avx2) {

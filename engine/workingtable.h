@@ -46,8 +46,9 @@ int MakeCircles(const PointRec* points, const TriRec* triangles, int first, int 
 int MakeCirclesPlain(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles);
 
 // One way of listing the slots 1..last whose circles hold (x, y), ascending,
-// in out, which has room for CircleTable::ListRoom; it returns how many. Each lists the same slots, those that test
-// against the reach for points within ReachLimit.
+// in out, which has room for CircleTable::ListRoom; it returns how many. Each
+// lists the same slots, those that test against the reach for points within
+// ReachLimit.
 struct HoldingFinder {
     const char* name;
     int (*find)(const CircleTable& c, double x, double y, int last, int* out);
@@ -70,7 +71,7 @@ std::span<const HoldingFinder> HoldingFinders();
 // point into what it holds. It knows whether it still holds such a run: any
 // change made to it after Keep forgets the run.
 //
-// The object is large (about 100 KB): keep it in static storage.
+// The object is large (about 155 KB): keep it in static storage.
 class WorkingTable {
 public:
     // The super-triangle's corners are numbered above every point, always the
@@ -98,9 +99,6 @@ public:
     // a super-triangle corner, each replaced by the last one left as the
     // step-by-step removal does, and returns how many are left.
     int CopyWithoutSuperTriangle(TriRec* out);
-
-    // live triangles, super-triangle corners included
-    int Count() const { return count; }
 
 private:
     void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3);

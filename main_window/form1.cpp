@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include "methodfacts.h"
 #include "module1.h"
 #include "picture1.h"
+#include "pngimage.h"
 #include "pointentry.h"
 #include "showmessage.h"
 #include "twips.h"
@@ -91,13 +94,20 @@ QString SpokenTriangle(int slot, int count, const QString& corners)
     return Form1::tr("Triangle %1 of %2: %3").arg(slot).arg(count).arg(corners);
 }
 
-QIcon ProgramIcon()
+// The program's icon in the given sizes (in pixels), from the PNGs built in.
+QIcon ProgramIcon(std::initializer_list<int> sizes)
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.triangulate.Triangulate.png").arg(size));
+    for (int size : sizes) {
+        icon.addPixmap(QPixmap::fromImage(
+            Platform::ReadPng(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.triangulate.Triangulate.png").arg(size))));
+    }
     return icon;
 }
+
+// what a title bar and a task switcher show; the larger ones go to the window system after them
+constexpr std::initializer_list<int> FirstIconSizes = {16, 24, 32, 48, 64};
+constexpr std::initializer_list<int> IconSizes = {16, 24, 32, 48, 64, 128, 256};
 
 // A status label's caption: what it counts and how many.
 QString CountCaption(const char* what, int count)
@@ -112,7 +122,7 @@ Form1::Form1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Triangulate"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon(FirstIconSizes));
 
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     mnufile = menuBar()->addMenu(tr("&File"));
@@ -162,6 +172,15 @@ Form1::Form1(QWidget* parent)
            Platform::TwipsToPixels(Layout::Client.height) + menuBar()->sizeHint().height());
     picture1->setFocus();
     DescribeDrawingArea();
+}
+
+void Form1::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // the window maps without waiting for the larger icons, since the window system
+    // maps it only after taking in what came before: they follow the first frame
+    if (!std::exchange(wholeIconSet, true))
+        QMetaObject::invokeMethod(this, [this] { setWindowIcon(ProgramIcon(IconSizes)); }, Qt::QueuedConnection);
 }
 
 void Form1::mnuabout_Click()

@@ -44,6 +44,9 @@ public:
     // The PointTable slot that receives the next point.
     std::int16_t nextPoint() const { return drawing.NextPoint; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
     // the engine's messages during a press: the first reaches the user, the rest are dropped
@@ -72,6 +75,8 @@ private:
     QMenu* mnufile = nullptr;
     QAction* mnuexit = nullptr;
     QAction* mnuabout = nullptr;
+    // the icon's larger sizes are read once the window has shown its first frame
+    bool wholeIconSet = false;
     // made on the first About choice and shown again on later ones
     frmAbout* about = nullptr;
     Platform::Announcer* announcer = nullptr;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -420,8 +421,51 @@ void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
 
 void Picture1::SetHighlight(const std::optional<Highlight>& shown)
 {
+    // a view shrunk to fit places the outline as it places the drawing
+    if (overlay && overlay->fit) {
+        highlight = shown;
+        update();
+        return;
+    }
+    // only where the outline was and where it goes is painted again, in one rectangle:
+    // a paint clipped to several copies the picture far slower
+    QRect area = highlight ? HighlightArea(*highlight) : QRect();
     highlight = shown;
-    update();
+    if (highlight)
+        area |= HighlightArea(*highlight);
+    update(area);
+}
+
+QRect Picture1::CrossArea() const
+{
+    // the arms with their white edge
+    QRect area;
+    for (const QRect& arm : CrossArms(keyPosition()))
+        area |= arm.adjusted(-1, -1, 1, 1);
+    return area.translated(contentsRect().topLeft());
+}
+
+QRect Picture1::HighlightArea(const Highlight& shown) const
+{
+    const double pixels = 1.0 / Platform::TwipsPerPixel();
+    QPointF low = shown.corners[0];
+    QPointF high = shown.corners[0];
+    const auto take = [&](QPointF p) {
+        low = QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
+        high = QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
+    };
+    take(shown.corners[1]);
+    take(shown.corners[2]);
+    if (shown.radius > 0) {
+        const QPointF reach(shown.radius, shown.radius);
+        take(shown.centre - reach);
+        take(shown.centre + reach);
+    }
+    // in pixels, with room for the outline's pen and the centre's dot
+    const QRectF inPixels(low * pixels, high * pixels);
+    const int margin = static_cast<int>(std::ceil(CentreDot)) + 2;
+    return inPixels.translated(contentsRect().topLeft()).toAlignedRect().adjusted(-margin, -margin, margin, margin)
+           & contentsRect();
 }
 
 void Picture1::SetOverlay(const std::optional<Overlay>& shown)
@@ -508,10 +552,12 @@ void Picture1::keyPressEvent(QKeyEvent* event)
         QFrame::keyPressEvent(event);
         return;
     }
+    // only the cross is painted again, in one rectangle around where it was and where it goes
+    const QRect was = CrossArea();
     const QPoint at = OnWhite(moved, contentsRect().size());
     position = at;
     ShowKeyboard(true);
-    update();
+    update(was | CrossArea());
     emit keyPositionMoved(at);
 }
 

@@ -126,6 +126,10 @@ private:
     void KeepBorder(qreal ratio);
     // the picture's and the border's pixels within the exposed part of the widget
     void CopyPicture(QPainter& painter, const QRect& exposed);
+    // the pixels of the widget the keyboard's cross sets
+    QRect CrossArea() const;
+    // the pixels of the widget a highlight's outline, circle and centre set
+    QRect HighlightArea(const Highlight& shown) const;
     void ShowKeyboard(bool shown);
     // the circles drawn, in black at the given pixels a twip
     void PaintCircles(QPainter& painter, double pixels) const;

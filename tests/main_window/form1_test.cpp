@@ -226,9 +226,13 @@ void Form1Test::layoutFollowsTwips()
 
 void Form1Test::iconsAreBuiltIn()
 {
-    const QList<QSize> sizes = form->windowIcon().availableSizes();
-    QVERIFY(sizes.contains(QSize(16, 16)));
-    QVERIFY(sizes.contains(QSize(256, 256)));
+    // a window not shown yet has the sizes a title bar shows; once shown, all of them
+    const Form1 unshown;
+    const QList<QSize> first = unshown.windowIcon().availableSizes();
+    QVERIFY(first.contains(QSize(16, 16)));
+    QVERIFY(first.contains(QSize(64, 64)));
+    QTRY_VERIFY(form->windowIcon().availableSizes().contains(QSize(256, 256)));
+    QVERIFY(form->windowIcon().availableSizes().contains(QSize(16, 16)));
 }
 
 void Form1Test::onlyPictureTakesFocus()

@@ -203,6 +203,7 @@ private slots:
     void everyPressPaintsAsDrawingAllAnew_data();
     void everyPressPaintsAsDrawingAllAnew();
     void theScreenShowsWhatIsPainted();
+    void partRepaintsLeaveWhatAWholeOneShows();
     void keysGiveTheirSignals_data();
     void keysGiveTheirSignals();
 };
@@ -344,6 +345,62 @@ void Picture1Test::theScreenShowsWhatIsPainted()
             different += qAlpha(reference.pixel(x, y)) != 0 && reference.pixel(x, y) != shown.pixel(x, y);
     }
     QCOMPARE(different, 0);
+}
+
+void Picture1Test::partRepaintsLeaveWhatAWholeOneShows()
+{
+    // the keyboard's cross moved and triangles outlined in turn, each painted where it changed
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    PaintCounter counter;
+    picture.installEventFilter(&counter);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    Drawing drawing;
+    std::mt19937 random(2412u);
+    for (int press = 1; press <= 40; ++press)
+        OnPointerDown(picture, drawing, 1, 0, float(random() % 440 * 15), float(random() % 320 * 15));
+    // and lines every three pixels where the cross goes, so that no pixel it leaves is white by chance
+    for (float t = 2000; t < 2800; t += 45) {
+        picture.Line(2800, t, 3600, t);
+        picture.Line(t + 1000, 2000, t + 1000, 2800);
+    }
+    const auto painted = [&](const auto& change) {
+        counter.paints = 0;
+        change();
+        return QTest::qWaitFor([&] { return counter.paints > 0; });
+    };
+    const auto outline = [&](int t) {
+        const Module1::TriRec& tri = Module1::TriangleTable[t];
+        Picture1::Highlight shown;
+        const int corners[3] = {tri.V1, tri.V2, tri.V3};
+        for (int i = 0; i < 3; ++i)
+            shown.corners[i] = QPointF(Module1::PointTable[corners[i]].X, Module1::PointTable[corners[i]].Y);
+        shown.centre = (shown.corners[0] + shown.corners[1] + shown.corners[2]) / 3;
+        // some without a circle, where the corners alone bound the outline
+        shown.radius = t % 2 ? 0 : 150.0 * t;
+        return shown;
+    };
+    // what the window holds against the whole surface painted anew, in its white area
+    const auto sameAsWhole = [&] {
+        const qreal ratio = picture.devicePixelRatioF();
+        const auto* held = dynamic_cast<QImage*>(picture.backingStore()->paintDevice());
+        const QRect white(picture.contentsRect().topLeft() * ratio, picture.contentsRect().size() * ratio);
+        const QImage shown = held->copy(white).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage whole = Rendered(picture, ratio).copy(white);
+        return DifferentPixels(shown, whole);
+    };
+    QVERIFY(dynamic_cast<QImage*>(picture.backingStore()->paintDevice()));
+    for (int step = 0; step < 12; ++step) {
+        const Qt::Key key = step % 3 == 0 ? Qt::Key_Left : step % 3 == 1 ? Qt::Key_Down : Qt::Key_Up;
+        QVERIFY(painted([&] { QTest::keyClick(&picture, key, step % 2 ? Qt::ShiftModifier : Qt::NoModifier); }));
+    }
+    QCOMPARE(sameAsWhole(), 0);
+    for (int step = 0; step < 12; ++step)
+        QVERIFY(painted([&] { picture.SetHighlight(outline(1 + step % drawing.TriangleCount)); }));
+    QVERIFY(painted([&] { picture.SetHighlight(std::nullopt); }));
+    QVERIFY(painted([&] { picture.SetHighlight(outline(2)); }));
+    QCOMPARE(sameAsWhole(), 0);
 }
 
 namespace {
