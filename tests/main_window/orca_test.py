@@ -10,17 +10,21 @@ folder and the sound device (ALSA's null device) are private to the run.
 Before each key it waits until the accessibility tree shows what the last one
 did (the window that is active, the part that has the focus, the menu that is
 showing) and Orca has said it; the first expectation missed ends the run with
-what was heard and what had the focus.
+what was heard and what had the focus. It expects what Debian 12's Orca (43)
+and Debian 13's (48) both say where the program is right.
 
 Usage (as the tests run it): dbus-run-session -- orca_test.py PROGRAM
 Runs of it on one machine take turns; it exits with 77 (skipped) when an Orca
 it did not start runs, which would keep its own from starting.
 """
+import importlib.util
 import os
 import re
 import socket
 import sys
+import threading
 import time
+import tty
 
 import a11y_harness as h
 
@@ -30,7 +34,9 @@ QUIET = 10
 
 
 class Speech:
-    """What Orca has spoken so far, as one line of text with single spaces."""
+    """What Orca has spoken so far, as one line of text with single spaces. The
+    phrases awaited are the program's own words: whether Orca ends an utterance
+    with a full stop differs from one release to another."""
 
     def __init__(self, path):
         self.path = path
@@ -44,13 +50,17 @@ class Speech:
             return ""
 
     def end_of(self, text, phrases, any_order):
-        """Where the phrases end in what was heard since the last expectation, or None."""
+        """Where the phrases end in what was heard since the last expectation, or
+        None; a tuple among them is one phrase said in any of its ways."""
         at = end = self.heard
         for phrase in phrases:
-            found = text.find(phrase, self.heard if any_order else at)
-            if found < 0:
+            start = self.heard if any_order else at
+            found = [(text.find(way, start), way) for way in (phrase if isinstance(phrase, tuple) else (phrase,))]
+            found = [(where, way) for where, way in found if where >= 0]
+            if not found:
                 return None
-            at = found + len(phrase)
+            where, way = min(found)
+            at = where + len(way)
             end = max(end, at)
         return end
 
@@ -76,6 +86,49 @@ class Speech:
                 raise h.Failure(f"{what}: expected {phrases!r}{' in any order' if any_order else ''}, "
                                 f"heard {text[self.heard:]!r}; {seen()}")
             time.sleep(0.05)
+
+
+# Some releases of Orca (48 does, 43 does not) keep what they said about an
+# object for up to two seconds, until a thread of theirs clears it, so that
+# Where Am I right after a change still says what was true before it; the
+# debug output says when the clearing comes.
+CLEARED = "GENERATOR: Clearing cache."
+
+
+def keeps_words():
+    """Whether this Orca keeps what it said for a while (its own source says so)."""
+    generator = os.path.join(os.path.dirname(importlib.util.find_spec("orca").origin), "generator.py")
+    with open(generator, encoding="utf-8") as f:
+        return CLEARED in f.read()
+
+
+class DebugOutput:
+    """Orca's debug output as it comes, kept in a file. Orca writes a file in
+    blocks, a terminal line by line, so it is given a terminal, read here."""
+
+    def __init__(self, path):
+        self.reader, self.writer = os.openpty()
+        tty.setraw(self.writer)
+        self.device = os.ttyname(self.writer)
+        self.cleared = 0
+        self.file = open(path, "wb")
+        threading.Thread(target=self.copy, daemon=True).start()
+
+    def copy(self):
+        tail = b""
+        while True:
+            try:
+                chunk = os.read(self.reader, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            self.file.write(chunk)
+            self.file.flush()
+            tail += chunk
+            lines = tail.split(b"\n")
+            tail = lines.pop()
+            self.cleared += sum(CLEARED.encode() in line for line in lines)
 
 
 def chord(speech, modifier, key, echo, seen):
@@ -109,19 +162,20 @@ def speech_dispatcher_config(home, speech_file):
 
 def test(session, program):
     speech_file = session.path("speech.txt")
-    socket = session.path("speechd.sock")
+    speechd_socket = session.path("speechd.sock")
     config = speech_dispatcher_config(session.home, speech_file)
-    session.env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+    session.env["SPEECHD_ADDRESS"] = f"unix_socket:{speechd_socket}"
     speech = Speech(speech_file)
 
     # keys do not repeat (-r): a key's release can reach a window other than the one its press opened
     session.display("-screen", "0", "800x600x24", "-dpi", "96", "-r")
     session.window_manager()
     session.accessibility_bus()
-    session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", socket,
+    session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", speechd_socket,
                    "-P", session.path("speechd.pid")])
-    h.wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket))
-    orca = session.start(["orca", "--debug-file", session.path("orca.log")])
+    h.wait_for("speech-dispatcher's socket", lambda: os.path.exists(speechd_socket))
+    debug = DebugOutput(session.path("orca.log"))
+    orca = session.start(["orca", "--debug-file", debug.device])
     try:
         # however long its start takes on a busy machine
         speech.expect("Orca starts", ["Screen reader on."], lambda: "no program started yet", quiet=None)
@@ -159,12 +213,21 @@ def test(session, program):
         h.wait_for(f"the drawing area described with {position}", described(position), seen)
         speech.expect(f"key {key}", [spoken], seen)
 
-    h.key("KP_Enter")
+    def where_am_i():
+        if keeps_words():
+            # what Orca said about the drawing area before its last change goes
+            # first, as for someone who lets a moment pass before asking
+            since = debug.cleared
+            h.wait_for("Orca to clear what it keeps about what it presented",
+                       lambda: debug.cleared > since, seen)
+        h.key("KP_Enter")
+
+    where_am_i()
     speech.expect("Where Am I", ["Drawing area", "Points: 4, Triangles: 2. Position 223, 172.",
                                  "Arrow keys move the position by a pixel"], seen)
 
-    for step, spoken in ((1, "notification Triangle 1 of 2: 190, 29; 120, 189; 223, 172."),
-                         (2, "notification Triangle 2 of 2: 190, 29; 50, 49; 120, 189.")):
+    for step, spoken in ((1, "notification Triangle 1 of 2: 190, 29; 120, 189; 223, 172"),
+                         (2, "notification Triangle 2 of 2: 190, 29; 50, 49; 120, 189")):
         h.key("Next")
         speech.expect(f"Page Down {step}", [spoken], seen)
     h.key("Escape")
@@ -179,7 +242,7 @@ def test(session, program):
             ("replay step 5", "Next", ["notification", "triangles with a super-triangle corner dropped; 2 triangles"])):
         h.key(key)
         speech.expect(what, phrases, seen)
-    h.key("KP_Enter")
+    where_am_i()
     # to its end, so that what follows is not cut short
     speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5", "Escape ends these"], seen)
     h.key("Escape")
@@ -187,7 +250,7 @@ def test(session, program):
     # the menu says its own name and Orca the item focused in it, whichever comes first
     chord(speech, "Alt_L", "f", r"\balt\b", seen)
     h.wait_for("the File menu showing with Exit focused", lambda: h.is_focused(app, "menu item", "Exit"), seen)
-    speech.expect("Alt+F", ["notification File.", "Exit."], seen, any_order=True)
+    speech.expect("Alt+F", ["notification File", "Exit"], seen, any_order=True)
     h.key("Escape")
     h.wait_for("the File menu closed, its title focused in the menu bar",
                lambda: h.is_focused(app, "menu item", "File") and not h.has(
@@ -200,8 +263,10 @@ def test(session, program):
     h.wait_for("About active with OK focused", lambda: h.has(h.find(app, "dialog", "About Triangulation"),
                                                              h.pyatspi.STATE_ACTIVE)
                and h.is_focused(app, "push button", "OK"), seen)
-    speech.expect("About opens", ["About Triangulation dialog",
-                                  "notification Delaunay Triangulation. Version: Non-Constrained."], seen)
+    # Orca 43 names the dialog; Orca 48 hears the key that opened it only after it
+    # began to, and so stops that for the key's echo and then names the button focused
+    speech.expect("About opens", [("About Triangulation dialog", "OK button"),
+                                  "notification Delaunay Triangulation. Version: Non-Constrained"], seen)
 
     # back in the main window through the window manager, with About still open,
     # the keyboard adds a fifth point

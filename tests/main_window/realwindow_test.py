@@ -28,7 +28,7 @@ def test(session, program):
     session.accessibility_bus()
 
     def on_name(event):
-        if event.source.getRoleName() == "label":
+        if h.role(event.source) == "label":
             heard.append(event.source.name)
 
     h.pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
@@ -54,9 +54,9 @@ def test(session, program):
         h.wait_for(f"{announced} announced after the press at {x}, {y}", lambda: counts() == expected, seen)
     check("announced changes", counts(), expected)
 
-    labels = sorted(p.name for p in h.parts(app) if p.getRoleName() == "label")
+    labels = sorted(p.name for p in h.parts(app) if h.role(p) == "label")
     check("labels read", labels, ["Click The Pic Box to add points", "Points: 3", "Triangles: 1"])
-    check("drawing area", [(p.name, p.description) for p in h.parts(app) if p.getRoleName() == "canvas"],
+    check("drawing area", [(p.name, p.description) for p in h.parts(app) if h.role(p) == "canvas"],
           [("Drawing area", "Click to add a point. Points: 3, Triangles: 1. Position 222, 162. "
                             "Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
                             "a point there; Page Down and Page Up step through the triangles; "
@@ -73,8 +73,8 @@ def test(session, program):
         and h.find(app, "dialog"), seen)
     check("About dialog name", dialog.name, "About Triangulation")
     check("About parts without a name",
-          [p.getRoleName() for p in h.parts(dialog) if not p.name], [])
-    check("About parts", [(p.getRoleName(), p.name) for p in h.parts(dialog)], [
+          [h.role(p) for p in h.parts(dialog) if not p.name], [])
+    check("About parts", [(h.role(p), p.name) for p in h.parts(dialog)], [
         ("image", "Triangulate icon"),
         ("label", "Delaunay Triangulation"),
         ("label", "Version: Non-Constrained"),
