@@ -1,9 +1,9 @@
 #include "frmabout.h"
 
-#include "announcer.h"
 #include "codepage.h"
 #include "fittinglabel.h"
 #include "iconpicture.h"
+#include "pngimage.h"
 #include "showmessage.h"
 #include "systemservices.h"
 #include "twips.h"
@@ -92,7 +92,7 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
     setWindowTitle(QStringLiteral("About Triangulation"));
     setFixedSize(Platform::TwipsRect(Layout::frmAbout).size());
 
-    picIcon = new IconPicture(QPixmap(QStringLiteral(":/icons/triangulate-32.png")), this);
+    picIcon = new IconPicture(QPixmap::fromImage(Platform::ReadPng(QStringLiteral(":/icons/triangulate-32.png"))), this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setAccessibleName(QStringLiteral("Triangulate icon"));
     picIcon->setGeometry(QRect(Platform::TwipsRect(Layout::picIcon).topLeft(), picIcon->sizeHint()));
@@ -106,6 +106,9 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
     Label1 = NewFittedLabel(this, "Label1", Platform::TwipsRect(Layout::Label1),
                             QStringLiteral("Written in C++ by the Triangulate developers."), true);
     Platform::FitCaptions({{lblDescription, lblDescription->text()}, {Label1, Label1->text()}});
+    // a screen reader opening a dialog reads its lines of three words or more, once each: the title
+    // line, of two words, carries the version line's, of two as well
+    lblTitle->setAccessibleName(lblTitle->text() + QStringLiteral(". ") + lblVersion->text() + QStringLiteral("."));
 
     // an etched groove: the grey stroke lies over the top half of the white one
     Line1[0] = NewLine(Layout::Line1White, QColor(255, 255, 255));
@@ -115,8 +118,6 @@ frmAbout::frmAbout(Platform::Registry& registry, Platform::Launcher& launcher, Q
                            QStringLiteral("&System Info..."));
     cmdOK = NewButton(this, "cmdOK", Platform::TwipsRect(Layout::cmdOK), QStringLiteral("OK"));
     cmdOK->setDefault(true);
-
-    announcer = new Platform::Announcer(this);
 
     setTabOrder(cmdOK, picIcon);
     setTabOrder(picIcon, cmdSysInfo);
@@ -149,10 +150,6 @@ void frmAbout::showEvent(QShowEvent* event)
         cmdOK->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        // a screen reader passes over lines of fewer than three words when a dialog opens
-        announcer->Say(lblTitle->text() + QStringLiteral(". ") + lblVersion->text());
-    }
 }
 
 void frmAbout::StartSysInfo()

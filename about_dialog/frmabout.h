@@ -11,9 +11,6 @@
 #include <cstdint>
 
 class IconPicture;
-namespace Platform {
-class Announcer;
-}
 class QLabel;
 class QPushButton;
 
@@ -73,5 +70,4 @@ private:
     LineStroke Line1[2];
     QPushButton* cmdSysInfo = nullptr;
     QPushButton* cmdOK = nullptr;
-    Platform::Announcer* announcer = nullptr;
 };

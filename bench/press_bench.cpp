@@ -2,6 +2,7 @@
 // the surface painted into its window's backing store as the window system asks.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -10,7 +11,6 @@
 #include <random>
 #include <string>
 
-#include "form1.h"
 #include "form1.h"
 #include "module1.h"
 #include "picture1.h"
@@ -58,10 +58,11 @@ const std::vector<PointSet>& PointSets()
     return sets;
 }
 
-// Paints what the surface asked to be painted, as the window system's next frame does.
+// Paints what the surface asked to be painted, as the window system's next frame
+// does: the request goes to the window the surface is in, or the surface alone.
 void PaintUpdates(Picture1& picture)
 {
-    QCoreApplication::sendPostedEvents(&picture, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents(picture.window(), QEvent::UpdateRequest);
 }
 
 // A shown surface of the main window's size whose drawing holds the first
@@ -123,21 +124,24 @@ void WholePressAt497Points(benchmark::State& state)
 // the untimed press makes each iteration cost a whole triangulation: a fixed count keeps it short
 BENCHMARK(WholePressAt497Points)->UseManualTime()->Iterations(480)->Unit(benchmark::kMillisecond);
 
-// A repaint of the 497-point drawing after a keyboard move (the cross moved by a
-// pixel, the focus frame shown) or an exploring step (the next triangle outlined
-// over the keyboard's cross): the key or the step untimed, its repaint timed.
+// What is painted over the 497-point drawing: 0, the keyboard's cross moved by a
+// pixel (its focus frame shown); 1, an exploring step (the next triangle
+// outlined with its circle, over the cross); 2, the whole surface, as an expose
+// or a focus change repaints it. The change untimed, the repaint it asks for timed.
 void CachedRepaintAt497Points(benchmark::State& state)
 {
-    const bool exploring = state.range(0) != 0;
+    const int what = static_cast<int>(state.range(0));
     Surface surface;
     surface.PressUpTo(PointSets()[0], n);
     surface.picture.setFocus();
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&surface.picture, &first);
     PaintUpdates(surface.picture);
     Clock::duration repaint{};
     int step = 0;
     for (auto _ : state) {
         ++step;
-        if (exploring) {
+        if (what == 1) {
             const Module1::TriRec& tri = Module1::TriangleTable[1 + step % surface.drawing.TriangleCount];
             Picture1::Highlight shown;
             shown.corners[0] = QPointF(Module1::PointTable[tri.V1].X, Module1::PointTable[tri.V1].Y);
@@ -146,9 +150,11 @@ void CachedRepaintAt497Points(benchmark::State& state)
             shown.centre = (shown.corners[0] + shown.corners[1] + shown.corners[2]) / 3;
             shown.radius = 300;
             surface.picture.SetHighlight(shown);
-        } else {
+        } else if (what == 0) {
             QKeyEvent key(QEvent::KeyPress, step % 2 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
             QApplication::sendEvent(&surface.picture, &key);
+        } else {
+            surface.picture.update();
         }
         const auto start = Clock::now();
         PaintUpdates(surface.picture);
@@ -159,11 +165,116 @@ void CachedRepaintAt497Points(benchmark::State& state)
     state.counters["repaint_ms"] = PerCall(repaint, state);
 }
 BENCHMARK(CachedRepaintAt497Points)
-    ->ArgName("exploring")
+    ->ArgName("over")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMillisecond);
+
+// The main window with the first count points of the first set pressed one by
+// one with the mouse, the drawing area focused.
+struct Window {
+    Form1 form;
+    Picture1* picture = nullptr;
+
+    explicit Window(int count)
+    {
+        form.show();
+        picture = form.findChild<Picture1*>(QStringLiteral("Picture1"));
+        while (!form.windowHandle() || !form.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const double twips = Platform::TwipsPerPixel();
+        const PointSet& points = PointSets()[0];
+        for (int slot = 1; slot <= count; ++slot) {
+            const QPointF at = QPointF(picture->contentsRect().topLeft())
+                + QPointF(points[slot].X / twips, points[slot].Y / twips);
+            QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(picture, &press);
+        }
+        picture->setFocus();
+        PaintUpdates(*picture);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(picture, &event);
+    }
+};
+
+// Times each key the function gives and the repaint that shows it, and reports
+// both and their sum under the name given.
+template <typename NextKey>
+void TimeKeyAndRepaint(benchmark::State& state, Window& window, NextKey next, const char* sum)
+{
+    PaintUpdates(*window.picture);
+    Clock::duration handler{};
+    Clock::duration repaint{};
+    for (auto _ : state) {
+        const Qt::Key key = next();
+        const auto start = Clock::now();
+        window.Key(key);
+        const auto middle = Clock::now();
+        PaintUpdates(*window.picture);
+        const auto end = Clock::now();
+        handler += middle - start;
+        repaint += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters[sum] = PerCall(handler + repaint, state);
+    state.counters["key_ms"] = PerCall(handler, state);
+    state.counters["repaint_ms"] = PerCall(repaint, state);
+}
+
+// A teaching view at 497 points: timed, its key (the facts found again, the
+// picture over the drawing made, the words said) and the repaint that shows it.
+// replay: Page Down and Page Up in turn between its second and third steps;
+// the others: the view's key, which shows it and hides it in turn.
+void ViewKeyAt497Points(benchmark::State& state)
+{
+    static const Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_E, Qt::Key_S, Qt::Key_P};
+    const Qt::Key key = keys[state.range(0)];
+    Window window(n);
+    if (key == Qt::Key_PageDown) {
+        window.Key(Qt::Key_I);
+        window.Key(Qt::Key_PageDown);
+    }
+    int step = 0;
+    TimeKeyAndRepaint(
+        state, window, [&] { return key == Qt::Key_PageDown && ++step % 2 == 0 ? Qt::Key_PageUp : key; }, "step_ms");
+}
+BENCHMARK(ViewKeyAt497Points)
+    ->ArgName("replay_circles_super_points")
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
+
+// The preview of the 497th point on 496 (the drawing holds no 498th) after an
+// arrow key, the position moving by a pixel to and fro: inside the points'
+// box, from the centre; outside it, where each position moves the
+// super-triangle, in the bottom right corner (the points reach 442, 320 pixels).
+// Timed, the key (the dry run of a press there, the picture, the words) and the repaint.
+void PreviewMoveAt497Points(benchmark::State& state)
+{
+    const bool outside = state.range(0) != 0;
+    Window window(n - 1);
+    for (int k = 0; outside && k < 30; ++k) {
+        window.Key(Qt::Key_Right, Qt::ShiftModifier);
+        window.Key(Qt::Key_Down, Qt::ShiftModifier);
+    }
+    window.Key(Qt::Key_C);
+    int step = 0;
+    TimeKeyAndRepaint(state, window, [&] { return ++step % 2 ? Qt::Key_Up : Qt::Key_Down; }, "update_ms");
+}
+BENCHMARK(PreviewMoveAt497Points)
+    ->ArgName("outside")
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
-    ->Iterations(2000)
+    ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -166,6 +166,31 @@ void BM_FromScratchLattice(benchmark::State& state)
     FromScratch(state, LatticeSets(static_cast<int>(state.range(0))));
 }
 
+// the random sets moved onto five rows 900 twips apart, so that many
+// triangles have three corners with one Y
+void BM_FromScratchFewRows(benchmark::State& state)
+{
+    std::vector<Points> sets = RandomSets(static_cast<int>(state.range(0)));
+    for (Points& points : sets) {
+        for (auto& p : points)
+            p.Y = p.Y % 5 * 900;
+    }
+    FromScratch(state, sets);
+}
+
+// the random sets with a fifth of their points overwritten by others of the set
+void BM_FromScratchDuplicates(benchmark::State& state)
+{
+    std::vector<Points> sets = RandomSets(static_cast<int>(state.range(0)));
+    std::mt19937 generator(23u);
+    for (Points& points : sets) {
+        std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
+        for (std::size_t k = 0; k < points.size() / 5; ++k)
+            points[pick(generator)] = points[pick(generator)];
+    }
+    FromScratch(state, sets);
+}
+
 // CGAL building one set over and over, for comparison with the changing sets above
 void BM_CgalOneSet(benchmark::State& state)
 {
@@ -188,8 +213,9 @@ void BM_CgalOneSet(benchmark::State& state)
 
 // Triangulate(497) right after Triangulate(496) on the same points, the 497th
 // inside the bounding box of the others; only the second call is timed. Beside
-// it, CGAL inserting the same 497th point into its triangulation of the 496,
-// timed alone; removing it again, untimed, readies the next turn on that set.
+// it, CGAL inserting the same 497th point into its triangulation of the 496
+// right after inserting the 496th (that one untimed, as the engine's 496 call
+// is), timed alone; removing it again, untimed, readies the next turn on that set.
 void BM_Continue(benchmark::State& state)
 {
     constexpr int n = Module1::MaxPoints;
@@ -205,9 +231,10 @@ void BM_Continue(benchmark::State& state)
                                     std::move(points)));
     }
     std::vector<Delaunay> cgalSets(sets.size());
+    std::vector<Delaunay::Vertex_handle> cgal496(sets.size());
     for (std::size_t k = 0; k < sets.size(); ++k) {
         for (int i = 0; i < n - 1; ++i)
-            cgalSets[k].insert(Kernel::Point_2(sets[k][i].X, sets[k][i].Y));
+            cgal496[k] = cgalSets[k].insert(Kernel::Point_2(sets[k][i].X, sets[k][i].Y));
     }
 
     Clock::duration timed{};
@@ -224,14 +251,20 @@ void BM_Continue(benchmark::State& state)
         const auto start = Clock::now();
         benchmark::DoNotOptimize(Module1::Triangulate(n));
         benchmark::ClobberMemory();
-        const auto afterEngine = Clock::now();
-        const auto vertex = cgalSets[k].insert(Kernel::Point_2(points[n - 1].X, points[n - 1].Y));
+        const auto engineEnd = Clock::now();
+        // CGAL's turn readied as the engine's was, by the 496th point's insertion just before, untimed
+        Delaunay& cgalSet = cgalSets[k];
+        const Kernel::Point_2 point496 = cgal496[k]->point();
+        cgalSet.remove(cgal496[k]);
+        cgal496[k] = cgalSet.insert(point496);
+        const auto cgalStart = Clock::now();
+        const auto vertex = cgalSet.insert(Kernel::Point_2(points[n - 1].X, points[n - 1].Y));
         benchmark::DoNotOptimize(vertex);
         const auto end = Clock::now();
-        cgalSets[k].remove(vertex);
-        timed += afterEngine - start;
-        cgal += end - afterEngine;
-        state.SetIterationTime(std::chrono::duration<double>(afterEngine - start).count());
+        cgalSet.remove(vertex);
+        timed += engineEnd - start;
+        cgal += end - cgalStart;
+        state.SetIterationTime(std::chrono::duration<double>(engineEnd - start).count());
     }
     const double calls = static_cast<double>(state.iterations());
     state.counters["continue_us"] = Microseconds(timed) / calls;
@@ -249,6 +282,8 @@ void RandomSizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_FromScratchRandom)->Apply(RandomSizes)->Unit(benchmark::kMicrosecond);
 // 22 x 22 = 484 points, many of them four on one circle
 BENCHMARK(BM_FromScratchLattice)->Arg(22)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FromScratchFewRows)->Arg(497)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FromScratchDuplicates)->Arg(497)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CgalOneSet)->Arg(497)->Unit(benchmark::kMicrosecond);
 // the untimed call makes each iteration cost a whole triangulation: a fixed count keeps it short
 BENCHMARK(BM_Continue)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);

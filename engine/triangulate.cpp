@@ -40,7 +40,7 @@ std::int16_t Triangulate(std::int16_t PointCount)
             return CapacityFailure;
     }
     working.Keep(n);
-    return static_cast<std::int16_t>(working.CopyWithoutSuperTriangle(n, TriangleTable));
+    return static_cast<std::int16_t>(working.CopyWithoutSuperTriangle(TriangleTable));
 }
 
 }  // namespace Module1

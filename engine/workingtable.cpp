@@ -9,10 +9,11 @@
 #include <limits>
 #include <utility>
 
-
+// the vector forms, for x86-64 processors that have their instructions, as
+// each processor says when the program runs
 #if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
-#define TRIANGULATE_AVX2_TEST 1
+#define TRIANGULATE_VECTOR_FORMS 1
 #endif
 
 namespace Module1::detail {
@@ -34,7 +35,7 @@ int FindHoldingPlain(const CircleTable& c, double x, double y, int last, int* ou
     return found;
 }
 
-#if TRIANGULATE_AVX2_TEST
+#if TRIANGULATE_VECTOR_FORMS
 // Keeps the slots among s..s+lanes-1 that mask marks whose circles hold (x, y).
 inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s, unsigned mask, int* out,
                        int found)
@@ -68,9 +69,9 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
 }
 
 // The same, eight slots at a time in single precision against each circle's
-// reach: a lane outside its reach is outside its circle, as CircleTable::Set
-// shows, and every other lane is decided by InsideOrOn. It reads up to eight
-// slots past last.
+// reach: a lane outside its reach is outside its circle, as
+// CircleTable::SetReach shows, and every other lane is decided by InsideOrOn.
+// It reads up to eight slots past last.
 [[gnu::target("avx2")]] int FindHoldingReachAvx2(const CircleTable& c, double x, double y, int last, int* out)
 {
     const __m256 px = _mm256_set1_ps(static_cast<float>(x));
@@ -87,25 +88,163 @@ inline int KeepHolding(const CircleTable& c, double x, double y, int last, int s
     return found;
 }
 
-// The same, sixteen slots at a time. It reads up to sixteen slots past last.
+// The same, sixteen slots at a time, listing first every slot within reach
+// (each group written whole, without a branch on it) and then keeping those
+// that InsideOrOn finds inside. It reads up to sixteen slots past last.
 [[gnu::target("avx512f")]] int FindHoldingReachAvx512(const CircleTable& c, double x, double y, int last, int* out)
 {
     const __m512 px = _mm512_set1_ps(static_cast<float>(x));
     const __m512 py = _mm512_set1_ps(static_cast<float>(y));
+    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     int found = 0;
     for (int s = 0; s <= last; s += 16) {
         const __m512 dx = _mm512_sub_ps(px, _mm512_load_ps(c.xf + s));
         const __m512 dy = _mm512_sub_ps(py, _mm512_load_ps(c.yf + s));
         const __m512 d = _mm512_add_ps(_mm512_mul_ps(dx, dx), _mm512_mul_ps(dy, dy));
-        const unsigned mask = _mm512_cmp_ps_mask(d, _mm512_load_ps(c.reach + s), _CMP_LE_OQ);
-        if (mask != 0)
-            found = KeepHolding(c, x, y, last, s, mask, out, found);
+        const __mmask16 within = _mm512_cmp_ps_mask(d, _mm512_load_ps(c.reach + s), _CMP_LE_OQ);
+        const __m512i slots = _mm512_add_epi32(_mm512_set1_epi32(s), lanes);
+        _mm512_storeu_si512(out + found, _mm512_maskz_compress_epi32(within, slots));
+        found += std::popcount(unsigned{within});
     }
-    return found;
+    int kept = 0;
+    for (int k = 0; k < found; ++k) {
+        const int slot = out[k];
+        out[kept] = slot;
+        // all three tested, without a branch: every slot listed is within the arrays
+        kept += int(slot >= 1) & int(slot <= last) & int(InsideOrOn(x, y, c.x[slot], c.y[slot], c.rsqr[slot]));
+    }
+    return kept;
 }
 #endif
 
+#if TRIANGULATE_VECTOR_FORMS
+// MakeCirclesPlain four triangles at a time. Each lane forms the corners' sums
+// and differences in double precision, where they are exact as they are in 64
+// bits, and makes the operations of each of Circumcircle's branches in its
+// order; the branch that Circumcircle takes is chosen afterwards. It writes up
+// to three slots past last.
+[[gnu::target("avx2")]] int MakeCirclesAvx2(const PointRec* points, const TriRec* triangles, int first, int last,
+                                            CircleTable& circles)
+{
+    const __m256d zero = _mm256_setzero_pd();
+    // halving by multiplying: both give the double nearest to half the sum
+    const __m256d half = _mm256_set1_pd(0.5);
+    int coincident = 0;
+    for (int s = first; s <= last; s += 4) {
+        // the lanes past last repeat the first triangle
+        const TriRec& t0 = triangles[s];
+        const TriRec& t1 = triangles[s + 1 <= last ? s + 1 : s];
+        const TriRec& t2 = triangles[s + 2 <= last ? s + 2 : s];
+        const TriRec& t3 = triangles[s + 3 <= last ? s + 3 : s];
+        const auto lanes = [&](std::int32_t TriRec::*corner, std::int32_t PointRec::*axis) {
+            return _mm_set_epi32(points[t3.*corner].*axis, points[t2.*corner].*axis, points[t1.*corner].*axis,
+                                 points[t0.*corner].*axis);
+        };
+        const __m256d x1 = _mm256_cvtepi32_pd(lanes(&TriRec::V1, &PointRec::X));
+        const __m256d y1 = _mm256_cvtepi32_pd(lanes(&TriRec::V1, &PointRec::Y));
+        const __m256d x2 = _mm256_cvtepi32_pd(lanes(&TriRec::V2, &PointRec::X));
+        const __m256d y2 = _mm256_cvtepi32_pd(lanes(&TriRec::V2, &PointRec::Y));
+        const __m256d x3 = _mm256_cvtepi32_pd(lanes(&TriRec::V3, &PointRec::X));
+        const __m256d y3 = _mm256_cvtepi32_pd(lanes(&TriRec::V3, &PointRec::Y));
+
+        const __m256d m1 = _mm256_div_pd(_mm256_sub_pd(zero, _mm256_sub_pd(x2, x1)), _mm256_sub_pd(y2, y1));
+        const __m256d m2 = _mm256_div_pd(_mm256_sub_pd(zero, _mm256_sub_pd(x3, x2)), _mm256_sub_pd(y3, y2));
+        const __m256d mx1 = _mm256_mul_pd(_mm256_add_pd(x1, x2), half);
+        const __m256d mx2 = _mm256_mul_pd(_mm256_add_pd(x2, x3), half);
+        const __m256d my1 = _mm256_mul_pd(_mm256_add_pd(y1, y2), half);
+        const __m256d my2 = _mm256_mul_pd(_mm256_add_pd(y2, y3), half);
+        const __m256d divisor = _mm256_sub_pd(m1, m2);
+        const __m256d xc3 = _mm256_div_pd(
+            _mm256_sub_pd(_mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(m1, mx1), _mm256_mul_pd(m2, mx2)), my2), my1),
+            divisor);
+        const __m256d yc3 = _mm256_add_pd(_mm256_mul_pd(m1, _mm256_sub_pd(xc3, mx1)), my1);
+        // edge 1-2 horizontal: the centre's X is (x2 + x1) / 2, which is mx1
+        const __m256d yc1 = _mm256_add_pd(_mm256_mul_pd(m2, _mm256_sub_pd(mx1, mx2)), my2);
+        // edge 2-3 horizontal: the centre's X is (x3 + x2) / 2, which is mx2
+        const __m256d yc2 = _mm256_add_pd(_mm256_mul_pd(m1, _mm256_sub_pd(mx2, mx1)), my1);
+
+        const __m256d flat12 = _mm256_cmp_pd(y2, y1, _CMP_EQ_OQ);
+        const __m256d flat23 = _mm256_cmp_pd(y3, y2, _CMP_EQ_OQ);
+        const __m256d onlyFlat23 = _mm256_andnot_pd(flat12, flat23);
+        __m256d xc = _mm256_blendv_pd(xc3, mx2, onlyFlat23);
+        __m256d yc = _mm256_blendv_pd(yc3, yc2, onlyFlat23);
+        xc = _mm256_blendv_pd(xc, mx1, flat12);
+        yc = _mm256_blendv_pd(yc, yc1, flat12);
+        const __m256d rx = _mm256_sub_pd(x2, xc);
+        const __m256d ry = _mm256_sub_pd(y2, yc);
+        _mm256_storeu_pd(circles.x + s, xc);
+        _mm256_storeu_pd(circles.y + s, yc);
+        _mm256_storeu_pd(circles.rsqr + s, _mm256_add_pd(_mm256_mul_pd(rx, rx), _mm256_mul_pd(ry, ry)));
+
+        // the corners on one line: all three with one Y, or parallel bisectors
+        const __m256d parallel = _mm256_andnot_pd(_mm256_or_pd(flat12, flat23), _mm256_cmp_pd(divisor, zero, _CMP_EQ_OQ));
+        const unsigned coincidentLanes = unsigned(_mm256_movemask_pd(_mm256_and_pd(flat12, flat23)));
+        const unsigned improper = coincidentLanes | unsigned(_mm256_movemask_pd(parallel));
+        if (improper != 0) [[unlikely]] {
+            for (int k = 0; k < 4 && s + k <= last; ++k) {
+                if ((improper >> k) & 1) {
+                    circles.Set(s + k, Circle{0, 0, 0, CircleKind::Collinear});
+                    coincident += int((coincidentLanes >> k) & 1);
+                }
+            }
+        }
+    }
+    for (int s = first; s <= last; ++s)
+        circles.SetReach(s);
+    return coincident;
+}
+#endif
+
+// Removes the listed slots of a table of count entries as the step-by-step
+// search does: slot by slot from 1, each removed one replaced by the last
+// entry, which is examined next. listed holds ascending slots within 1..count;
+// stepping from one listed slot to the next skips only slots that the search
+// would examine and keep, so the entries go in the same order, and the moved
+// entry is to go exactly when its slot is the last one listed. Calls remove(j)
+// for each, then move(from, to); returns the count left.
+template <class Remove, class Move>
+int RemoveListed(const int* listed, int found, int count, Remove remove, Move move)
+{
+    int first = 0;
+    int last = found - 1;
+    while (first <= last) {
+        const int j = listed[first];
+        remove(j);
+        if (listed[last] == count)
+            --last;
+        else
+            ++first;
+        move(count, j);
+        --count;
+    }
+    return count;
+}
+
 }  // namespace
+
+int MakeCirclesPlain(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles)
+{
+    int coincident = 0;
+    for (int s = first; s <= last; ++s) {
+        const PointRec& p1 = points[triangles[s].V1];
+        const PointRec& p2 = points[triangles[s].V2];
+        const PointRec& p3 = points[triangles[s].V3];
+        const Circle c = Circumcircle(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
+        circles.Set(s, c);
+        coincident += c.kind == CircleKind::Coincident ? 1 : 0;
+    }
+    return coincident;
+}
+
+int MakeCircles(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles)
+{
+#if TRIANGULATE_VECTOR_FORMS
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return MakeCirclesAvx2(points, triangles, first, last, circles);
+#endif
+    return MakeCirclesPlain(points, triangles, first, last, circles);
+}
 
 std::span<const HoldingFinder> HoldingFinders()
 {
@@ -113,7 +252,7 @@ std::span<const HoldingFinder> HoldingFinders()
         std::array<HoldingFinder, 4> all{};
         std::size_t n = 0;
         all[n++] = HoldingFinder{"plain", FindHoldingPlain, false};
-#if TRIANGULATE_AVX2_TEST
+#if TRIANGULATE_VECTOR_FORMS
         if (__builtin_cpu_supports("avx2")) {
             all[n++] = HoldingFinder{"avx2", FindHoldingAvx2, false};
             all[n++] = HoldingFinder{"reach avx2", FindHoldingReachAvx2, true};
@@ -157,27 +296,28 @@ void WorkingTable::Keep(int n)
 
 void CircleTable::Set(int slot, const Circle& c)
 {
-    if (c.kind != CircleKind::Proper) {
-        x[slot] = y[slot] = 0;
-        xf[slot] = yf[slot] = 0;
-        // clang-tidy 14 reads the infinite constants as narrowings
-        rsqr[slot] = -std::numeric_limits<double>::infinity();  // NOLINT(bugprone-narrowing-conversions)
-        reach[slot] = -std::numeric_limits<float>::infinity();  // NOLINT(bugprone-narrowing-conversions)
-        return;
-    }
-    x[slot] = c.xc;
-    y[slot] = c.yc;
-    rsqr[slot] = c.rsqr;
-    xf[slot] = static_cast<float>(c.xc);
-    yf[slot] = static_cast<float>(c.yc);
+    const bool proper = c.kind == CircleKind::Proper;
+    x[slot] = proper ? c.xc : 0;
+    y[slot] = proper ? c.yc : 0;
+    // no squared distance is below this, so a triangle without a proper circle
+    // holds no point (clang-tidy 14 reads the infinite constant as a narrowing)
+    rsqr[slot] = proper ? c.rsqr : -std::numeric_limits<double>::infinity();  // NOLINT(bugprone-narrowing-conversions)
+    SetReach(slot);
+}
+
+void CircleTable::SetReach(int slot)
+{
+    xf[slot] = static_cast<float>(x[slot]);
+    yf[slot] = static_cast<float>(y[slot]);
     // Why the reach is safe: a point the double test finds inside lies within
     // r (1 + 2^-50) of the centre; rounding the centre and the point's
     // differences to single precision moves them by at most s = 2^-22 (|xc| +
     // |yc| + 2 ReachLimit) in all, and (r + s)^2 <= (1 + 2^-10) r^2 + (1 + 2^10)
     // s^2; the squares and their sum grow by a factor below 1 + 2^-22, which
-    // the last factor covers with rounding the reach to spare.
-    const double slack = 0x1p-22 * (std::fabs(c.xc) + std::fabs(c.yc) + 2 * ReachLimit);
-    const double bound = (c.rsqr * (1 + 0x1p-10) + slack * slack * (1 + 0x1p10)) * (1 + 0x1p-19);
+    // the last factor covers with rounding the reach to spare. Without a
+    // circle the reach is minus infinity too.
+    const double slack = 0x1p-22 * (std::fabs(x[slot]) + std::fabs(y[slot]) + 2 * ReachLimit);
+    const double bound = (rsqr[slot] * (1 + 0x1p-10) + slack * slack * (1 + 0x1p10)) * (1 + 0x1p-19);
     // beyond single precision (or not a number): every point goes to the double test
     reach[slot] = bound <= 1e37 ? static_cast<float>(bound) : std::numeric_limits<float>::infinity();
 }
@@ -202,6 +342,8 @@ void WorkingTable::SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::
     circles.Set(slot, c);
     if (c.kind == CircleKind::Coincident)
         ++coincidentCount;
+    // the corners above the points are the super-triangle's
+    usesSuper[slot] = v1 >= SuperCorner || v2 >= SuperCorner || v3 >= SuperCorner;
 }
 
 // Overwrites the triangle in slot to with the one in slot from, with its circle.
@@ -209,16 +351,18 @@ void WorkingTable::MoveTriangle(int from, int to)
 {
     triangles[to] = triangles[from];
     circles.Move(from, to);
+    usesSuper[to] = usesSuper[from];
 }
 
 // Lists the slots whose circles hold the point in holding; returns how many.
 int WorkingTable::FindHolding(const PointRec& p)
 {
-#if TRIANGULATE_AVX2_TEST
+#if TRIANGULATE_VECTOR_FORMS
     static const bool avx2 = __builtin_cpu_supports("avx2");
     static const bool avx512 = __builtin_cpu_supports("avx512f");
     if (avx2) {
-        if (std::abs(p.X) <= CircleTable::ReachLimit && std::abs(p.Y) <= CircleTable::ReachLimit) {
+        // in double: the int's own abs overflows on the least int
+        if (std::fabs(double(p.X)) <= CircleTable::ReachLimit && std::fabs(double(p.Y)) <= CircleTable::ReachLimit) {
             if (avx512)
                 return FindHoldingReachAvx512(circles, p.X, p.Y, count, holding);
             return FindHoldingReachAvx2(circles, p.X, p.Y, count, holding);
@@ -229,31 +373,21 @@ int WorkingTable::FindHolding(const PointRec& p)
     return FindHoldingPlain(circles, p.X, p.Y, count, holding);
 }
 
-// Removes the triangles whose circles hold the point, slot by slot from 1,
-// each replaced by the last live one, which is examined next; writes each one's
-// three edges to the edge buffer and returns their number. Stepping from one
-// holding slot to the next skips only slots that the step-by-step search would
-// examine and keep, so the triangles are removed in the same order; the moved
-// triangle holds the point exactly when its slot is the last one listed.
+// Removes the triangles whose circles hold the point, writing each one's three
+// edges to the edge buffer; returns their number.
 int WorkingTable::RemoveHolding(int found)
 {
     int edgeCount = 0;
-    int first = 0;
-    int last = found - 1;
-    while (first <= last) {
-        const int j = holding[first];
-        const TriRec& t = triangles[j];
-        edges[edgeCount + 1] = EdgeRec{t.V1, t.V2};
-        edges[edgeCount + 2] = EdgeRec{t.V2, t.V3};
-        edges[edgeCount + 3] = EdgeRec{t.V3, t.V1};
-        edgeCount += 3;
-        if (holding[last] == count)
-            --last;
-        else
-            ++first;
-        MoveTriangle(count, j);
-        --count;
-    }
+    count = RemoveListed(
+        holding, found, count,
+        [&](int j) {
+            const TriRec& t = triangles[j];
+            edges[edgeCount + 1] = EdgeRec{t.V1, t.V2};
+            edges[edgeCount + 2] = EdgeRec{t.V2, t.V3};
+            edges[edgeCount + 3] = EdgeRec{t.V3, t.V1};
+            edgeCount += 3;
+        },
+        [&](int from, int to) { MoveTriangle(from, to); });
     return edgeCount;
 }
 
@@ -265,23 +399,28 @@ int WorkingTable::FindBoundary(int edgeCount)
     // Where no directed edge comes twice, an edge has at most one partner,
     // which no other entry can take: whatever the order of pairing, an edge is
     // cancelled exactly when the reverse edge is there.
+    // row From, bit To of the edge in its table, numbers being never negative
+    const auto word = [&](const EdgeRec& e) -> std::uint64_t& {
+        return edgeRows[static_cast<unsigned>(e.From)][static_cast<unsigned>(e.To) / 64];
+    };
+    const auto bit = [](const EdgeRec& e) { return std::uint64_t{1} << (static_cast<unsigned>(e.To) % 64); };
+    const auto reversed = [](const EdgeRec& e) { return EdgeRec{e.To, e.From}; };
     bool distinct = true;
     for (int k = 1; k <= edgeCount; ++k) {
-        std::uint64_t& word = edgeRows[edges[k].From][edges[k].To / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (edges[k].To % 64);
-        distinct = distinct && (word & bit) == 0;
-        word |= bit;
+        distinct &= (word(edges[k]) & bit(edges[k])) == 0;
+        word(edges[k]) |= bit(edges[k]);
     }
     int found = 0;
     if (distinct) {
         // no branch on the answer, which the processor cannot foresee
         for (int k = 1; k <= edgeCount; ++k) {
             boundary[found + 1] = edges[k];
-            found += int(~edgeRows[edges[k].To][edges[k].From / 64] >> (edges[k].From % 64) & 1);
+            const EdgeRec back = reversed(edges[k]);
+            found += (word(back) & bit(back)) == 0 ? 1 : 0;
         }
     }
     for (int k = 1; k <= edgeCount; ++k)
-        edgeRows[edges[k].From][edges[k].To / 64] = 0;
+        word(edges[k]) = 0;
     if (!distinct) {
         PairSharedEdges(edgeCount);
         for (int k = 1; k <= edgeCount; ++k) {
@@ -319,6 +458,8 @@ void WorkingTable::PairSharedEdges(int edgeCount)
 
 bool WorkingTable::Insert(int i)
 {
+    // the table changes: whatever run was kept no longer describes it
+    kept = false;
     // every live triangle whose corners share one Y is tested, shows the
     // message and stays
     for (int k = 0; k < coincidentCount; ++k)
@@ -330,28 +471,40 @@ bool WorkingTable::Insert(int i)
     // fan the hole's boundary to the new point
     if (count + made > TriangleTableLast)
         return false;
+    const int first = count + 1;
     for (int a = 1; a <= made; ++a) {
-        ++count;
-        SetTriangle(count, boundary[a].From, boundary[a].To, i);
+        const TriRec t{boundary[a].From, boundary[a].To, i};
+        triangles[count + a] = t;
+        // the corners above the points are the super-triangle's
+        usesSuper[count + a] = t.V1 >= SuperCorner || t.V2 >= SuperCorner;
     }
+    count += made;
+    coincidentCount += MakeCircles(points, triangles, first, count, circles);
     return true;
 }
 
-int WorkingTable::CopyWithoutSuperTriangle(int n, TriRec* out) const
+int WorkingTable::CopyWithoutSuperTriangle(TriRec* out)
 {
     std::copy(triangles + 1, triangles + count + 1, out + 1);
-    int left = count;
-    int i = 0;
-    while (i < left) {
-        ++i;
-        const TriRec& t = out[i];
-        if (t.V1 > n || t.V2 > n || t.V3 > n) {
-            out[i] = out[left];
-            --i;
-            --left;
+    // the slots with a super-triangle corner, their flags taken sixty-four at a time
+    int found = 0;
+    for (int w = 0; w * 64 <= count; ++w) {
+        std::uint64_t bits = 0;
+        for (int k = 0; k < 8; ++k) {
+            std::uint64_t eight;
+            std::memcpy(&eight, &usesSuper[w * 64 + k * 8], sizeof eight);
+            // the multiplication moves byte b's 0 or 1 to bit 56 + b, each alone in its place
+            bits |= (eight * 0x0102040810204080u) >> 56 << (8 * k);
+        }
+        for (; bits != 0; bits &= bits - 1) {
+            const int slot = w * 64 + std::countr_zero(bits);
+            // slot 0 is never used, and a slot past count keeps the flag of the triangle moved out of it
+            if (slot >= 1 && slot <= count)
+                holding[found++] = slot;
         }
     }
-    return left;
+    return RemoveListed(
+        holding, found, count, [](int) {}, [&](int from, int to) { out[to] = out[from]; });
 }
 
 }  // namespace Module1::detail

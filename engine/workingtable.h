@@ -18,9 +18,13 @@ struct CircleTable {
     // The test runs up to sixteen slots at a time to the end of the table,
     // so it reads that far past it.
     static constexpr int Slots = TriangleTableLast + 16;
+    // A list of slots is written sixteen at a time: it needs room for this many.
+    static constexpr int ListRoom = Slots + 16;
 
     // Stores the circle of a triangle: a triangle without a proper circle holds no point.
     void Set(int slot, const Circle& c);
+    // The single-precision fields from the double ones.
+    void SetReach(int slot);
     void Move(int from, int to);
 
     alignas(64) double x[Slots] = {};
@@ -34,9 +38,17 @@ struct CircleTable {
     alignas(64) float reach[Slots] = {};
 };
 
+// Makes the circles of triangles first..last, their corners taken from
+// points, as Circumcircle gives them; returns how many have three corners with
+// one Y. Four at a time where the processor has the vector instructions for
+// it, one by one in MakeCirclesPlain, to the same bits.
+int MakeCircles(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles);
+int MakeCirclesPlain(const PointRec* points, const TriRec* triangles, int first, int last, CircleTable& circles);
+
 // One way of listing the slots 1..last whose circles hold (x, y), ascending,
-// in out; it returns how many. Each lists the same slots, those that test
-// against the reach for points within ReachLimit.
+// in out, which has room for CircleTable::ListRoom; it returns how many. Each
+// lists the same slots, those that test against the reach for points within
+// ReachLimit.
 struct HoldingFinder {
     const char* name;
     int (*find)(const CircleTable& c, double x, double y, int last, int* out);
@@ -59,7 +71,7 @@ std::span<const HoldingFinder> HoldingFinders();
 // point into what it holds. It knows whether it still holds such a run: any
 // change made to it after Keep forgets the run.
 //
-// The object is large (about 100 KB): keep it in static storage.
+// The object is large (about 155 KB): keep it in static storage.
 class WorkingTable {
 public:
     // The super-triangle's corners are numbered above every point, always the
@@ -84,11 +96,9 @@ public:
     void Keep(int n);
 
     // Copies the live triangles to out, slots 1 upward, without those that use
-    // a super-triangle corner, and returns how many are left.
-    int CopyWithoutSuperTriangle(int n, TriRec* out) const;
-
-    // live triangles, super-triangle corners included
-    int Count() const { return count; }
+    // a super-triangle corner, each replaced by the last one left as the
+    // step-by-step removal does, and returns how many are left.
+    int CopyWithoutSuperTriangle(TriRec* out);
 
 private:
     void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3);
@@ -115,8 +125,12 @@ private:
 
     TriRec triangles[TriangleTableLast + 1] = {};
     CircleTable circles;
-    // the slots whose circles hold the point being inserted, ascending
-    int holding[TriangleTableLast + 1] = {};
+    // 1 where the triangle in the slot has a super-triangle corner, else 0;
+    // read in whole words of 64 slots
+    std::uint8_t usesSuper[(TriangleTableLast / 64 + 1) * 64] = {};
+    // the slots whose circles hold the point being inserted, ascending; at
+    // the end, the slots of the triangles with a super-triangle corner
+    int holding[CircleTable::ListRoom] = {};
 
     // the edges of the triangles removed for one point, from entry 1
     struct EdgeRec {

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include "methodfacts.h"
 #include "module1.h"
 #include "picture1.h"
+#include "pngimage.h"
 #include "pointentry.h"
 #include "showmessage.h"
 #include "twips.h"
@@ -40,17 +43,13 @@ private:
     std::function<void(const std::string&)> previous;
 };
 
-QString DrawingAreaAction()
-{
-    return Form1::tr("Click to add a point");
-}
-
 QString DrawingAreaKeys()
 {
     return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
-                     "there; Page Down and Page Up step through the triangles; I replays the last insertion, "
-                     "Page Down and Page Up stepping through it; P marks every point; E shows every circle and "
-                     "flags what breaks the empty-circle rule; Escape ends these.");
+                     "there; Page Down and Page Up outline the next or previous triangle; I replays the last "
+                     "insertion, Page Down and Page Up stepping through it; C previews a point at the position; S "
+                     "shows the super-triangle and the gaps it leaves; P marks every point; E shows every circle "
+                     "and flags what breaks the empty-circle rule; Escape ends these; F1 says these keys.");
 }
 
 QString Spoken(QPoint pixel)
@@ -58,13 +57,57 @@ QString Spoken(QPoint pixel)
     return QStringLiteral("%1, %2").arg(pixel.x()).arg(pixel.y());
 }
 
-QIcon ProgramIcon()
+// The keyboard position as heard, the edge or corner it has reached first.
+QString SpokenPosition(QPoint at, QSize white)
+{
+    const bool left = at.x() == 0;
+    const bool right = at.x() == white.width() - 1;
+    const bool top = at.y() == 0;
+    const bool bottom = at.y() == white.height() - 1;
+    QString where;
+    if ((left || right) && (top || bottom))
+        where = top ? (left ? Form1::tr("Top left corner") : Form1::tr("Top right corner"))
+                    : (left ? Form1::tr("Bottom left corner") : Form1::tr("Bottom right corner"));
+    else if (left || right)
+        where = left ? Form1::tr("Left edge") : Form1::tr("Right edge");
+    else if (top || bottom)
+        where = top ? Form1::tr("Top edge") : Form1::tr("Bottom edge");
+    return where.isEmpty() ? Spoken(at) : Form1::tr("%1, %2").arg(where, Spoken(at));
+}
+
+// The counts as heard, the numbers first: "4 points, 2 triangles".
+QString SpokenCounts(int points, int triangles)
+{
+    return Form1::tr("%1, %2").arg(points == 1 ? Form1::tr("1 point") : Form1::tr("%1 points").arg(points),
+                                   triangles == 1 ? Form1::tr("1 triangle") : Form1::tr("%1 triangles").arg(triangles));
+}
+
+// One triangle of count as heard, with its place among them first.
+QString SpokenTriangle(int slot, int count, const QString& corners)
+{
+    if (count == 1)
+        return Form1::tr("Only triangle: %1").arg(corners);
+    if (slot == 1)
+        return Form1::tr("First triangle, 1 of %1: %2").arg(count).arg(corners);
+    if (slot == count)
+        return Form1::tr("Last triangle, %1 of %1: %2").arg(count).arg(corners);
+    return Form1::tr("Triangle %1 of %2: %3").arg(slot).arg(count).arg(corners);
+}
+
+// The program's icon in the given sizes (in pixels), from the PNGs built in.
+QIcon ProgramIcon(std::initializer_list<int> sizes)
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.triangulate.Triangulate.png").arg(size));
+    for (int size : sizes) {
+        icon.addPixmap(QPixmap::fromImage(
+            Platform::ReadPng(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.triangulate.Triangulate.png").arg(size))));
+    }
     return icon;
 }
+
+// what a title bar and a task switcher show; the larger ones go to the window system after them
+constexpr std::initializer_list<int> FirstIconSizes = {16, 24, 32, 48, 64};
+constexpr std::initializer_list<int> IconSizes = {16, 24, 32, 48, 64, 128, 256};
 
 // A status label's caption: what it counts and how many.
 QString CountCaption(const char* what, int count)
@@ -79,7 +122,7 @@ Form1::Form1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Triangulate"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon(FirstIconSizes));
 
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     mnufile = menuBar()->addMenu(tr("&File"));
@@ -113,8 +156,10 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::pointerDown, this, &Form1::Picture1_MouseDown);
     connect(picture1, &Picture1::keyPositionMoved, this, &Form1::Picture1_KeyMove);
     connect(picture1, &Picture1::triangleStep, this, &Form1::Picture1_TriangleStep);
+    connect(picture1, &Picture1::escapePressed, this, &Form1::Picture1_Escape);
     connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
     connect(picture1, &Picture1::viewKey, this, &Form1::Picture1_ViewKey);
+    connect(picture1, &Picture1::helpRequested, this, [this] { announcer->Say(DrawingAreaKeys()); });
     announcer = new Platform::Announcer(client);
 
     Platform::FitCaptions({
@@ -127,6 +172,15 @@ Form1::Form1(QWidget* parent)
            Platform::TwipsToPixels(Layout::Client.height) + menuBar()->sizeHint().height());
     picture1->setFocus();
     DescribeDrawingArea();
+}
+
+void Form1::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // the window maps without waiting for the larger icons, since the window system
+    // maps it only after taking in what came before: they follow the first frame
+    if (!std::exchange(wholeIconSet, true))
+        QMetaObject::invokeMethod(this, [this] { setWindowIcon(ProgramIcon(IconSizes)); }, Qt::QueuedConnection);
 }
 
 void Form1::mnuabout_Click()
@@ -168,26 +222,35 @@ void Form1::ShowCounts(const PressResult& result)
     lblPoints->setText(points);
     lblTris->setText(triangles);
     DescribeDrawingArea();
-    announcer->Say(tr("%1, %2").arg(points, triangles));
+    announcer->Say(SpokenCounts(result.points, result.triangles));
 }
 
 void Form1::DescribeDrawingArea()
 {
-    // the counts the labels show and where the keyboard is, for whoever reads the drawing area rather than sees it
-    QString description = DrawingAreaAction() + QStringLiteral(". ");
-    if (drawing.NextPoint > 1)
-        description += tr("%1, %2. ").arg(CountCaption("Points", drawing.NextPoint - 1),
-                                          CountCaption("Triangles", drawing.TriangleCount));
+    // what the labels show and where the keyboard is, short, as it is read on every return to the
+    // window; then what exploring or a view shows, for Where Am I; the keys are told on request
+    QString description = drawing.NextPoint > 1
+        ? SpokenCounts(drawing.NextPoint - 1, drawing.TriangleCount) + QStringLiteral(". ")
+        : tr("No points yet. ");
+    description += tr("At %1.").arg(Spoken(picture1->keyPosition()));
+    if (explored != 0)
+        description += tr(" Triangle %1 of %2 outlined.").arg(explored).arg(drawing.TriangleCount);
     if (view != TeachingView::None)
-        description += viewWords + QLatin1Char(' ');
-    description += tr("Position %1. ").arg(Spoken(picture1->keyPosition())) + DrawingAreaKeys();
+        description += QLatin1Char(' ') + viewWords;
+    if (drawing.NextPoint == 1)
+        description += tr(" F1 for the keys.");
     picture1->setAccessibleDescription(description);
 }
 
 void Form1::Picture1_KeyMove(QPoint position)
 {
+    // the preview follows the position, said with it
+    if (view == TeachingView::Preview) {
+        ShowView(view, 1, Spoken(position) + QStringLiteral(": "));
+        return;
+    }
     DescribeDrawingArea();
-    announcer->Say(Spoken(position));
+    announcer->Say(SpokenPosition(position, picture1->contentsRect().size()));
 }
 
 void Form1::Picture1_TriangleStep(int step)
@@ -215,21 +278,31 @@ void Form1::Picture1_TriangleStep(int step)
         shown.radius = facts.radius;
     }
     picture1->SetHighlight(shown);
-    announcer->Say(tr("Triangle %1 of %2: %3; %4; %5")
-                       .arg(explored)
-                       .arg(count)
-                       .arg(ViewOverlays::SpokenPixel(facts.corners[0]), ViewOverlays::SpokenPixel(facts.corners[1]),
-                            ViewOverlays::SpokenPixel(facts.corners[2])));
+    DescribeDrawingArea();
+    announcer->Say(SpokenTriangle(explored, count,
+                                  tr("%1; %2; %3")
+                                      .arg(ViewOverlays::SpokenPixel(facts.corners[0]),
+                                           ViewOverlays::SpokenPixel(facts.corners[1]),
+                                           ViewOverlays::SpokenPixel(facts.corners[2]))));
+}
+
+void Form1::Picture1_Escape()
+{
+    // said for Escape alone: a press ends exploring too, and says what it adds instead
+    if (explored != 0 || view != TeachingView::None)
+        announcer->Say(tr("Exploring ended"));
 }
 
 void Form1::EndExploring()
 {
-    if (std::exchange(explored, 0) != 0)
+    const bool outlined = std::exchange(explored, 0) != 0;
+    if (outlined)
         picture1->SetHighlight(std::nullopt);
-    if (std::exchange(view, TeachingView::None) != TeachingView::None) {
+    const bool viewed = std::exchange(view, TeachingView::None) != TeachingView::None;
+    if (viewed)
         picture1->SetOverlay(std::nullopt);
+    if (outlined || viewed)
         DescribeDrawingArea();
-    }
 }
 
 void Form1::Picture1_ViewKey(TeachingView key)
@@ -241,7 +314,7 @@ void Form1::Picture1_ViewKey(TeachingView key)
         ShowView(key, 1);
 }
 
-void Form1::ShowView(TeachingView shown, int step)
+void Form1::ShowView(TeachingView shown, int step, const QString& before)
 {
     const int n = drawing.NextPoint - 1;
     std::optional<ViewOverlays::Shown> facts;
@@ -265,9 +338,33 @@ void Form1::ShowView(TeachingView shown, int step)
         name = tr("Every circle.");
         facts = ViewOverlays::CircleFlags(Module1::CheckCircles(n, drawing.TriangleCount), n);
         break;
-    case TeachingView::None:
-    case TeachingView::Preview:
     case TeachingView::SuperTriangle:
+        name = tr("The super-triangle.");
+        if (n < 3) {
+            announcer->Say(tr("No super-triangle yet: the drawing triangulates from the third point on."));
+            return;
+        }
+        if (const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n))
+            facts = ViewOverlays::SuperTriangleCutOff(*cut, QSizeF(Layout::Picture1.width, Layout::Picture1.height));
+        break;
+    case TeachingView::Preview: {
+        name = tr("Preview at the position.");
+        // a third point is the first that the method inserts
+        if (n < 2) {
+            announcer->Say(tr("No preview: the drawing triangulates from the third point on."));
+            return;
+        }
+        const QPointF at = picture1->keyPressTwips();
+        const std::optional<Module1::InsertionSteps> dryRun =
+            Module1::DryRunInsertion(n, StoredPoint(static_cast<float>(at.x()), static_cast<float>(at.y())));
+        if (!dryRun) {
+            announcer->Say(tr("No preview: the drawing can hold no further point here."));
+            return;
+        }
+        facts = ViewOverlays::Preview(*dryRun);
+        break;
+    }
+    case TeachingView::None:
         return;
     }
     if (!facts)
@@ -278,7 +375,7 @@ void Form1::ShowView(TeachingView shown, int step)
     picture1->SetOverlay(facts->overlay);
     DescribeDrawingArea();
     // the view's name when it opens, then each step's facts alone
-    announcer->Say(step == 1 && shown == TeachingView::Replay ? viewWords : facts->words);
+    announcer->Say(before + (step == 1 && shown == TeachingView::Replay ? viewWords : facts->words));
 }
 
 void Form1::ShowRefusal(const PressResult& result)

@@ -44,6 +44,9 @@ public:
     // The PointTable slot that receives the next point.
     std::int16_t nextPoint() const { return drawing.NextPoint; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
     // the engine's messages during a press: the first reaches the user, the rest are dropped
@@ -54,12 +57,14 @@ private:
     void Picture1_KeyMove(QPoint position);
     // Page Down and Page Up: outlines and reads out the next or previous triangle
     void Picture1_TriangleStep(int step);
+    // says that exploring or a view ends, before the drawing shows alone
+    void Picture1_Escape();
     // back to the drawing alone, from exploring or a teaching view; TriangleTable is only read meanwhile
     void EndExploring();
     // I, C, S, P, E: that view, or the drawing alone when it is shown already
     void Picture1_ViewKey(TeachingView key);
-    // shows a view's step and says its facts
-    void ShowView(TeachingView shown, int step);
+    // shows a view's step and says its facts, after the words given
+    void ShowView(TeachingView shown, int step, const QString& before = {});
     void mnuexit_Click();
     void mnuabout_Click();
 
@@ -70,6 +75,8 @@ private:
     QMenu* mnufile = nullptr;
     QAction* mnuexit = nullptr;
     QAction* mnuabout = nullptr;
+    // the icon's larger sizes are read once the window has shown its first frame
+    bool wholeIconSet = false;
     // made on the first About choice and shown again on later ones
     frmAbout* about = nullptr;
     Platform::Announcer* announcer = nullptr;

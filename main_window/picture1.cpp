@@ -7,16 +7,17 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
 #include "accessiblerole.h"
+#include "contrast.h"
 #include "twips.h"
 
 namespace {
 
-// half the length of an arm of the keyboard cross, in pixels
-constexpr int CrossArm = 4;
 constexpr int ShiftStep = 10;
 // radii in pixels: an explored circle's centre, a marked point, a flag around one, the point inserted
 constexpr double CentreDot = 2.5;
@@ -25,6 +26,18 @@ constexpr double FlagRing = 6;
 constexpr double NewPointDot = 4;
 // a point flagged by the circle check
 const QColor FlagColour(200, 0, 0);
+
+// The keyboard cross's four arms, two pixels thick, around an open centre
+// that leaves the dot of a point at the position in view: the arms run from
+// three to nine pixels from the position, which lies on the corner between
+// four pixels, as a point drawn there does.
+std::array<QRect, 4> CrossArms(QPoint at)
+{
+    constexpr int Gap = 3;
+    constexpr int Arm = 6;
+    return {QRect(at.x() + Gap, at.y() - 1, Arm, 2), QRect(at.x() - Gap - Arm, at.y() - 1, Arm, 2),
+            QRect(at.x() - 1, at.y() + Gap, 2, Arm), QRect(at.x() - 1, at.y() - Gap - Arm, 2, Arm)};
+}
 
 // The nearest pixel of a white area of the given size.
 QPoint OnWhite(QPoint p, QSize white)
@@ -140,8 +153,10 @@ void Picture1::paintEvent(QPaintEvent* event)
         pictureLines = LineSet();
     }
     // a view shrunk to fit, or one that stands in for the drawing, paints on white of its own
-    const bool fitted = overlay && overlay->fit && !overlay->fit->isEmpty();
-    if (drawn && !fitted && !(overlay && overlay->hidesDrawing)) {
+    const Overlay* const shown = overlay ? &*overlay : nullptr;
+    const QRectF* const fitTo = shown && shown->fit && !shown->fit->isEmpty() ? &*shown->fit : nullptr;
+    const bool fitted = fitTo != nullptr;
+    if (drawn && !fitted && !(shown && shown->hidesDrawing)) {
         if (border.empty())
             drawFrame(&painter);
         CopyPicture(painter, event->rect());
@@ -156,17 +171,17 @@ void Picture1::paintEvent(QPaintEvent* event)
     painter.save();
     if (fitted) {
         // the whole area shrunk to fit, centred, with a pixel to spare on each side
-        const QRectF fit = *overlay->fit;
+        const QRectF fit = *fitTo;
         const QSizeF white = QSizeF(inside.size()) - QSizeF(2, 2);
         pixels = std::min(white.width() / fit.width(), white.height() / fit.height());
         painter.translate(QPointF(inside.width(), inside.height()) / 2 - fit.center() * pixels);
     }
-    if (fitted && !overlay->hidesDrawing)
+    if (fitted && !shown->hidesDrawing)
         PaintDrawing(painter, pixels);
-    if (overlay)
+    if (shown)
         PaintOverlay(painter, pixels);
 
-    const QColor marked = palette().color(QPalette::Highlight);
+    const QColor marked = markColour();
     if (highlight) {
         const auto at = [pixels](QPointF twips) { return twips * pixels; };
         painter.setPen(QPen(marked, 2));
@@ -182,16 +197,25 @@ void Picture1::paintEvent(QPaintEvent* event)
         }
     }
     painter.restore();
-    if (keyboard)
+    if (keyboard) {
         PaintKeyboard(painter, inside);
+        // a point's dot stays in view wherever the cross lies, where the drawing shows at its own scale
+        if (drawn && !fitted && !(shown && shown->hidesDrawing))
+            PaintCircles(painter, 1.0 / Platform::TwipsPerPixel());
+    }
 }
 
-void Picture1::PaintDrawing(QPainter& painter, double pixels)
+void Picture1::PaintCircles(QPainter& painter, double pixels) const
 {
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     for (const CircleShape& c : circles)
         painter.drawEllipse(QPointF(c.x * pixels, c.y * pixels), c.radius * pixels, c.radius * pixels);
+}
+
+void Picture1::PaintDrawing(QPainter& painter, double pixels)
+{
+    PaintCircles(painter, pixels);
     // each distinct line once, all in one call
     std::vector<QLineF> distinct;
     distinct.reserve(pictureLines.lines().size());
@@ -202,10 +226,10 @@ void Picture1::PaintDrawing(QPainter& painter, double pixels)
 
 void Picture1::PaintOverlay(QPainter& painter, double pixels)
 {
+    if (!overlay)
+        return;
     const Overlay& o = *overlay;
-    const QColor marked = palette().color(QPalette::Highlight);
-    QColor tint = marked;
-    tint.setAlphaF(0.25);
+    const QColor marked = markColour();
     const auto lines = [&](const std::vector<QLineF>& twips, const QPen& pen) {
         std::vector<QLineF> scaled;
         scaled.reserve(twips.size());
@@ -231,8 +255,9 @@ void Picture1::PaintOverlay(QPainter& painter, double pixels)
     };
 
     regions(o.shaded, QBrush(Qt::darkGray, Qt::BDiagPattern));
-    regions(o.filled, tint);
-    lines(o.light, QPen(palette().color(QPalette::Mid), 1));
+    // dots of the mark colour, every one of them standing out on white, with the lines showing between
+    regions(o.filled, QBrush(marked, Qt::Dense5Pattern));
+    lines(o.light, QPen(Platform::ContrastingShade(palette().color(QPalette::Mid), Qt::white), 1));
     lines(o.plain, QPen(Qt::black, 1));
     lines(o.emphasised, QPen(marked, 3));
     painter.setPen(QPen(marked, 1));
@@ -367,24 +392,80 @@ QPoint Picture1::keyPosition() const
     return OnWhite(position.value_or(QPoint(white.width() / 2, white.height() / 2)), white);
 }
 
+QColor Picture1::markColour() const
+{
+    return Platform::MarkColour(palette().color(QPalette::Highlight));
+}
+
 void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
 {
-    const QPoint at = keyPosition();
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-    painter.drawLine(at.x() - CrossArm, at.y(), at.x() + CrossArm, at.y());
-    painter.drawLine(at.x(), at.y() - CrossArm, at.x(), at.y() + CrossArm);
-    if (!hasFocus())
-        return;
-    // a frame two pixels wide along the white area's edge
-    const QRect edge(QPoint(0, 0), inside.size());
-    painter.drawRect(edge.adjusted(0, 0, -1, -1));
-    painter.drawRect(edge.adjusted(1, 1, -2, -2));
+    const QColor marked = markColour();
+    // a view shrunk to fit has no place for the position at its own scale
+    if (!overlay || !overlay->fit) {
+        const std::array<QRect, 4> arms = CrossArms(keyPosition());
+        // a white edge keeps the arms apart from the black lines they cross
+        for (const QRect& arm : arms)
+            painter.fillRect(arm.adjusted(-1, -1, 1, 1), Qt::white);
+        for (const QRect& arm : arms)
+            painter.fillRect(arm, marked);
+    }
+    if (hasFocus()) {
+        // a frame two pixels wide along the white area's edge
+        const QRect edge(QPoint(0, 0), inside.size());
+        painter.setPen(QPen(marked, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(edge.adjusted(0, 0, -1, -1));
+        painter.drawRect(edge.adjusted(1, 1, -2, -2));
+    }
 }
 
 void Picture1::SetHighlight(const std::optional<Highlight>& shown)
 {
+    // a view shrunk to fit places the outline as it places the drawing
+    if (overlay && overlay->fit) {
+        highlight = shown;
+        update();
+        return;
+    }
+    // only where the outline was and where it goes is painted again, in one rectangle:
+    // a paint clipped to several copies the picture far slower
+    QRect area = highlight ? HighlightArea(*highlight) : QRect();
     highlight = shown;
-    update();
+    if (highlight)
+        area |= HighlightArea(*highlight);
+    update(area);
+}
+
+QRect Picture1::CrossArea() const
+{
+    // the arms with their white edge
+    QRect area;
+    for (const QRect& arm : CrossArms(keyPosition()))
+        area |= arm.adjusted(-1, -1, 1, 1);
+    return area.translated(contentsRect().topLeft());
+}
+
+QRect Picture1::HighlightArea(const Highlight& shown) const
+{
+    const double pixels = 1.0 / Platform::TwipsPerPixel();
+    QPointF low = shown.corners[0];
+    QPointF high = shown.corners[0];
+    const auto take = [&](QPointF p) {
+        low = QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
+        high = QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
+    };
+    take(shown.corners[1]);
+    take(shown.corners[2]);
+    if (shown.radius > 0) {
+        const QPointF reach(shown.radius, shown.radius);
+        take(shown.centre - reach);
+        take(shown.centre + reach);
+    }
+    // in pixels, with room for the outline's pen and the centre's dot
+    const QRectF inPixels(low * pixels, high * pixels);
+    const int margin = static_cast<int>(std::ceil(CentreDot)) + 2;
+    return inPixels.translated(contentsRect().topLeft()).toAlignedRect().adjusted(-margin, -margin, margin, margin)
+           & contentsRect();
 }
 
 void Picture1::SetOverlay(const std::optional<Overlay>& shown)
@@ -401,8 +482,19 @@ void Picture1::ShowKeyboard(bool shown)
 
 void Picture1::PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside)
 {
+    const QPointF at = PressTwips(inside);
+    emit pointerDown(button, modifiers, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+QPointF Picture1::PressTwips(QPointF inside)
+{
     const double twips = Platform::TwipsPerPixel();
-    emit pointerDown(button, modifiers, static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips));
+    return {static_cast<float>(inside.x() * twips), static_cast<float>(inside.y() * twips)};
+}
+
+QPointF Picture1::keyPressTwips() const
+{
+    return PressTwips(QPointF(keyPosition()));
 }
 
 void Picture1::keyPressEvent(QKeyEvent* event)
@@ -449,16 +541,23 @@ void Picture1::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Escape:
         ShowKeyboard(true);
+        emit escapePressed();
         emit exploringEnded();
+        return;
+    case Qt::Key_F1:
+        ShowKeyboard(true);
+        emit helpRequested();
         return;
     default:
         QFrame::keyPressEvent(event);
         return;
     }
+    // only the cross is painted again, in one rectangle around where it was and where it goes
+    const QRect was = CrossArea();
     const QPoint at = OnWhite(moved, contentsRect().size());
     position = at;
     ShowKeyboard(true);
-    update();
+    update(was | CrossArea());
     emit keyPositionMoved(at);
 }
 

@@ -37,7 +37,7 @@ public:
         QPointF centre;
         double radius = 0;
     };
-    // Outlines a triangle in the highlight colour, or shows the drawing alone again.
+    // Outlines a triangle in the mark colour, or shows the drawing alone again.
     void SetHighlight(const std::optional<Highlight>& shown);
 
     // A circle in twips.
@@ -53,15 +53,15 @@ public:
         std::optional<QRectF> fit;
         // hatched regions
         std::vector<QPolygonF> shaded;
-        // regions filled lightly in the highlight colour
+        // regions filled lightly in the mark colour
         std::vector<QPolygonF> filled;
         // thin light lines
         std::vector<QLineF> light;
         // thin black lines, as the drawing's own
         std::vector<QLineF> plain;
-        // wide lines in the highlight colour
+        // wide lines in the mark colour
         std::vector<QLineF> emphasised;
-        // thin circles in the highlight colour
+        // thin circles in the mark colour
         std::vector<Ring> circles;
         // a dot at each point
         std::vector<QPointF> marks;
@@ -75,6 +75,11 @@ public:
 
     // The keyboard position in whole pixels from the white area's top-left corner.
     QPoint keyPosition() const;
+    // The colour of the cross, the focus frame, the outlined triangle and a view's
+    // marks: the palette's highlight, or a darker shade of it that stands out 3:1 on white.
+    QColor markColour() const;
+    // Where Space or Return presses, in twips as pointerDown gives them.
+    QPointF keyPressTwips() const;
 
 signals:
     // A mouse button went down inside the border, or Space or Return was
@@ -89,6 +94,10 @@ signals:
     // Escape or a press, by the mouse anywhere or by Space or Return: back to
     // the drawing alone. It comes before the press's pointerDown.
     void exploringEnded();
+    // Escape, just before its exploringEnded.
+    void escapePressed();
+    // F1: the keys are asked for.
+    void helpRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -109,13 +118,21 @@ private:
     void RequestRepaint();
     // a press at a point of the white area, in pixels from its top-left corner
     void PressAt(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF inside);
+    // a point of the white area in pixels as a press there gives it, in twips
+    static QPointF PressTwips(QPointF inside);
     // brings the picture up to the shapes, for a device of the given pixel ratio
     void UpdatePicture(qreal ratio);
     // keeps the border's pixels for a device of the given pixel ratio
     void KeepBorder(qreal ratio);
     // the picture's and the border's pixels within the exposed part of the widget
     void CopyPicture(QPainter& painter, const QRect& exposed);
+    // the pixels of the widget the keyboard's cross sets
+    QRect CrossArea() const;
+    // the pixels of the widget a highlight's outline, circle and centre set
+    QRect HighlightArea(const Highlight& shown) const;
     void ShowKeyboard(bool shown);
+    // the circles drawn, in black at the given pixels a twip
+    void PaintCircles(QPainter& painter, double pixels) const;
     void PaintKeyboard(QPainter& painter, const QRect& inside);
     void PaintDrawing(QPainter& painter, double pixels);
     void PaintOverlay(QPainter& painter, double pixels);

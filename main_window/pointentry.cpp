@@ -74,6 +74,11 @@ bool HasRepeatedPoints(int pointCount)
 
 }  // namespace
 
+Module1::PointRec StoredPoint(float x, float y)
+{
+    return {RoundTwips(x), RoundTwips(y)};
+}
+
 PressResult OnPointerDown(Platform::DrawingSurface& surface, Drawing& drawing,
                           [[maybe_unused]] int Button, [[maybe_unused]] int Shift, float x, float y)
 {
@@ -86,7 +91,7 @@ PressResult OnPointerDown(Platform::DrawingSurface& surface, Drawing& drawing,
     Module1::PointRec before[4];
     std::copy(overwritten, overwritten + 4, before);
 
-    Module1::PointTable[slot] = Module1::PointRec{RoundTwips(x), RoundTwips(y)};
+    Module1::PointTable[slot] = StoredPoint(x, y);
 
     std::int16_t count = 0;
     if (slot <= 2) {

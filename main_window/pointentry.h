@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "drawingsurface.h"
+#include "module1.h"
 
 // What the drawing holds: the PointTable slot that receives the next point,
 // and the triangle count of the last press that added one, which the surface shows.
@@ -26,6 +27,9 @@ struct PressResult {
     // on TooManyTriangles: two of the points entered so far lie at one place
     bool repeatedPoints = false;
 };
+
+// The point a press at (x, y) twips stores: the nearest whole twips, ties to the even neighbour.
+Module1::PointRec StoredPoint(float x, float y);
 
 // The MouseDown handler of the drawing surface: stores the point at (x, y)
 // twips in slot NextPoint, marks it with a circle while there are at most two

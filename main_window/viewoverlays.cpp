@@ -121,6 +121,19 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int step)
     return shown;
 }
 
+Shown Preview(const Module1::InsertionSteps& dryRun)
+{
+    Shown shown = ReplayStep(dryRun, 2);
+    shown.overlay.hidesDrawing = false;
+    shown.overlay.plain.clear();
+    const int circles = static_cast<int>(dryRun.conflicting.size());
+    shown.words = circles == 1 ? tr("1 circle contains the position.")
+                               : tr("%1 circles contain the position.").arg(circles);
+    if (dryRun.superTriangleMoved)
+        shown.words += QLatin1Char(' ') + tr("A point here widens the points' box, so the super-triangle moves.");
+    return shown;
+}
+
 Shown PointMarks(int n)
 {
     Shown shown;
@@ -182,6 +195,54 @@ Shown CircleFlags(const Module1::CircleCheck& check, int n)
         said << words;
     }
     shown.words = said.join(QStringLiteral("; ")) + QLatin1Char('.');
+    return shown;
+}
+
+Shown SuperTriangleCutOff(const Module1::SuperTriangleCut& cut, QSizeF white)
+{
+    Shown shown;
+    Picture1::Overlay& o = shown.overlay;
+    QRectF all(QPointF(0, 0), white);
+    for (const Module1::PointRec& corner : cut.corners)
+        all = all.united(QRectF(At(corner), QSizeF(1, 1)));
+    o.fit = all;
+    AddSides(o.light, cut.points, cut.dropped);
+    // the white area's edge, and the super-triangle's
+    const QPointF frame[4] = {QPointF(0, 0), QPointF(white.width(), 0), QPointF(white.width(), white.height()),
+                              QPointF(0, white.height())};
+    for (int k = 0; k < 4; ++k)
+        o.light.emplace_back(frame[k], frame[(k + 1) % 4]);
+    for (std::size_t k = 0; k < 3; ++k)
+        o.emphasised.emplace_back(At(cut.corners[k]), At(cut.corners[(k + 1) % 3]));
+    for (const Module1::HullGap& gap : cut.gaps) {
+        QPolygonF region;
+        for (const Module1::PointRec& p : gap.corners)
+            region << At(p);
+        o.shaded.push_back(region);
+    }
+
+    QStringList said;
+    said << tr("The super-triangle's corners are at %1; %2; %3")
+                .arg(SpokenPixel(cut.corners[0]), SpokenPixel(cut.corners[1]), SpokenPixel(cut.corners[2]));
+    said << tr("%1 with a super-triangle corner dropped")
+                .arg(Counted(static_cast<int>(cut.dropped.size()), "triangle", "triangles"));
+    if (cut.gaps.empty()) {
+        said << tr("No gaps along the hull");
+    } else {
+        said << tr("%1 along the hull").arg(Counted(static_cast<int>(cut.gaps.size()), "gap", "gaps"));
+        for (std::size_t k = 0; k < cut.gaps.size(); ++k) {
+            const Module1::HullGap& gap = cut.gaps[k];
+            if (gap.circleReachesCorner)
+                said << tr("Gap %1: the circle through %2; %3; %4 reaches a super-triangle corner")
+                            .arg(static_cast<int>(k + 1))
+                            .arg(SpokenPixel(gap.corners[0]), SpokenPixel(gap.corners[1]), SpokenPixel(gap.corners[2]));
+            else
+                said << tr("Gap %1 between %2: triangles with a super-triangle corner covered it")
+                            .arg(static_cast<int>(k + 1))
+                            .arg(Counted(static_cast<int>(gap.corners.size()), "point", "points"));
+        }
+    }
+    shown.words = said.join(QStringLiteral(". ")) + QLatin1Char('.');
     return shown;
 }
 

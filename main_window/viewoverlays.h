@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 #include "methodfacts.h"
@@ -28,11 +29,19 @@ inline constexpr int ReplaySteps = 5;
 // Step 1..ReplaySteps of the insertion.
 Shown ReplayStep(const Module1::InsertionSteps& steps, int step);
 
+// The insertion a press at the position would make: the triangles whose
+// circles contain it, with their circles, over the drawing.
+Shown Preview(const Module1::InsertionSteps& dryRun);
+
 // Every point of PointTable's 1..n marked.
 Shown PointMarks(int n);
 
 // Every circle of the drawing's triangles, with the points and triangles the
 // check flags.
 Shown CircleFlags(const Module1::CircleCheck& check, int n);
+
+// The super-triangle of the run, zoomed out to fit with the white area of the
+// given size in twips, its triangles light and the gaps they leave along the hull shaded.
+Shown SuperTriangleCutOff(const Module1::SuperTriangleCut& cut, QSizeF white);
 
 }  // namespace ViewOverlays

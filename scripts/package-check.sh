@@ -20,7 +20,7 @@ export DEBIAN_FRONTEND=noninteractive
 echo "installed: $(dpkg-query -W -f='${Package} ${Version}' triangulate);" \
     "$(grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "${TMPDIR:-/tmp}/package-check-apt.log")"
 # what the check itself needs, after the package so that apt pulled the package's own dependencies
-"${sudo[@]}" apt-get install -y -qq xvfb xauth xdotool lintian >/dev/null
+"${sudo[@]}" apt-get install -y -qq xvfb xauth xdotool lintian appstream >/dev/null
 
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     triangulate &

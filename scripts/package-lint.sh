@@ -2,8 +2,9 @@
 # Checks a package without installing it, as the test command does with the
 # one it makes: apt here can install what its Depends, Recommends and Suggests
 # name; it holds the program, the manual page, the copyright file and the
-# changelog; lintian finds neither error nor warning in it, but for one finding
-# that is expected while the project has no web site.
+# changelog; AppStream validates its metadata; lintian finds neither error nor
+# warning in it, but for the homepage that the project, without a web site
+# yet, cannot name.
 # Usage: scripts/package-lint.sh triangulate_<version>_<arch>.deb
 set -euo pipefail
 if (($# != 1)) || [[ ! -f $1 ]]; then
@@ -17,20 +18,21 @@ fail() {
     status=1
 }
 
+# each package named, every alternative included, is one apt knows here ...
+names() { tr ',|' '\n\n' <<<"$1" | sed 's/(.*)//; s/\[.*\]//; s/:.*//; s/ //g' | grep -v '^$' || true; }
+all_named=$(for field in Depends Recommends Suggests; do names "$(dpkg-deb -f "$package" "$field")"; done | sort -u)
+# shellcheck disable=SC2086 # one name a word
+known=$(apt-cache show --no-all-versions $all_named 2>/dev/null | sed -n 's/^Package: //p' | sort -u)
 for field in Depends Recommends Suggests; do
     relations=$(dpkg-deb -f "$package" "$field")
     if [[ -z $relations ]]; then
         fail "no $field field"
         continue
     fi
-    # each package named, every alternative included, is one apt knows here ...
-    unknown=()
-    for name in $(tr ',|' '\n\n' <<<"$relations" | sed 's/(.*)//; s/\[.*\]//; s/:.*//'); do
-        [[ -n $(apt-cache show --no-all-versions "$name" 2>/dev/null) ]] || unknown+=("$name")
-    done
+    unknown=$(comm -23 <(names "$relations" | sort -u) <(echo "$known") | tr '\n' ' ')
     # ... and the relations as written, versions too, can be met
-    if ((${#unknown[@]})); then
-        fail "$field names packages apt does not know: ${unknown[*]}"
+    if [[ -n $unknown ]]; then
+        fail "$field names packages apt does not know: ${unknown% }"
     elif ! answer=$(apt-get -s -q satisfy "$relations" 2>&1); then
         fail "$field cannot be met: $relations"
         tail -n 5 <<<"$answer"
@@ -50,10 +52,28 @@ for path in ./usr/bin/triangulate ./usr/share/man/man1/triangulate.1.gz ./usr/sh
     fi
 done
 
-# The project has no web site yet, so the metainfo names no homepage. Where
-# AppStream asks for one (1.0 on), lintian reports only that its validation
-# failed; that finding passes when AppStream, asked itself about the same
-# tree, finds nothing else to warn of.
+# The metadata as a software centre reads it from the installed tree. The
+# project has no web site yet, so the metainfo names no homepage: where
+# AppStream asks for one (1.0 on) that finding counts as information, and
+# every other as AppStream rates it (older AppStream knows no such finding).
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$package" "$tree"
+overrides=()
+answer=$(appstreamcli validate --no-net --override=url-homepage-missing=info /dev/null 2>&1 || true)
+if ! grep -q 'not recognized' <<<"$answer"; then
+    overrides=(--override=url-homepage-missing=info)
+fi
+if report=$(appstreamcli validate-tree --no-net "${overrides[@]}" "$tree" 2>&1) &&
+    ! grep -q 'no-metadata-found' <<<"$report"; then
+    echo "ok   AppStream: the metadata validates"
+    metadata_valid=yes
+else
+    echo "$report"
+    fail "AppStream rejects the package's metadata"
+    metadata_valid=no
+fi
+
 if [[ -n ${LINTIAN_SKIP:-} ]]; then
     echo "lintian: not run (LINTIAN_SKIP)"
     exit "$status"
@@ -61,20 +81,11 @@ fi
 findings=$(lintian --display-info "$package" 2>&1) || true
 echo "$findings"
 blocking=$(grep -E '^[EW]: ' <<<"$findings" || true)
-if grep -q ' appstream-metadata-validation-failed ' <<<"$blocking"; then
-    tree=$(mktemp -d)
-    dpkg-deb -x "$package" "$tree"
-    report=$(appstreamcli validate-tree --no-net "$tree" 2>&1) || true
-    rm -rf "$tree"
-    others=$(grep -E '^ *[EW]: ' <<<"$report" | grep -vE '^ *W: [^ ]+: url-homepage-missing$' || true)
-    if [[ -z $others ]] && grep -qE '^ *W: [^ ]+: url-homepage-missing$' <<<"$report"; then
-        echo "lintian's appstream-metadata-validation-failed is AppStream's url-homepage-missing alone:" \
-            "let pass while the project has no web site"
-        blocking=$(grep -v ' appstream-metadata-validation-failed ' <<<"$blocking" || true)
-    else
-        echo "AppStream on the package's tree:"
-        echo "$report"
-    fi
+# lintian asks AppStream without the homepage's exception, and reports only
+# that it failed: the same failure as above when that passed
+if [[ $metadata_valid == yes ]] && grep -q ' appstream-metadata-validation-failed ' <<<"$blocking"; then
+    echo "lintian's appstream-metadata-validation-failed is the missing homepage alone (no web site yet)"
+    blocking=$(grep -v ' appstream-metadata-validation-failed ' <<<"$blocking" || true)
 fi
 if [[ -n $blocking ]]; then
     fail "lintian: errors or warnings above"

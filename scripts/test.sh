@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Windows registry and launcher under Wine,
-# a short fuzzing run, the sanitizer build, the whole suite, then the Debian
-# package made and checked. Every phase
+# a short fuzzing run, the engine's tests built with clang, the sanitizer
+# build, the whole suite, then the Debian package made and checked. Every phase
 # runs, whichever failed before it; the last line sums them all as
 # "N passed, N failed", and the exit status is non-zero when anything failed.
 set -euo pipefail
@@ -53,6 +53,14 @@ fuzz() {
         -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/found tests/fuzz/corpus
 }
 
+# the engine and its tests as clang builds them, which optimises differently
+clang_tests() {
+    cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DTRIANGULATE_GUI=OFF
+    cmake --build build/clang -j "$jobs"
+    ctest --test-dir build/clang --output-on-failure -j "$jobs"
+}
+
 sanitizers() {
     cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIANGULATE_SANITIZE=ON
     cmake --build build/asan -j "$jobs"
@@ -80,6 +88,7 @@ source scripts/tally.sh
 
 phase windows "the Windows registry and launcher under Wine, and the Qt-dependent sources compiled for Windows"
 phase fuzz "fuzzing the triangulation: the seed corpus, then a fixed number of inputs from it"
+phase clang_tests "the engine's tests built with clang"
 phase sanitizers "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 phase all "all tests"
 phase package "the Debian package: what it depends on, what it holds, lintian"

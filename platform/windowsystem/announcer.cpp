@@ -1,27 +1,51 @@
 #include "announcer.h"
 
+#include <QLabel>
+
 #include "accessiblerole.h"
 
 namespace Platform {
 
+namespace {
+
+// nothing to see or to press: it is for whoever reads the window rather than sees it
+void Unseen(QWidget* widget)
+{
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFixedSize(0, 0);
+}
+
+}  // namespace
+
 Announcer::Announcer(QWidget* parent)
     : QWidget(parent)
 {
-    SetAccessibleRole("Platform::Announcer", QAccessible::Notification);
+    SetAccessibleRole("Platform::Announcer", QAccessible::StatusBar);
+    SetAccessibleRole("Platform::Notification", QAccessible::Notification);
     setObjectName(QStringLiteral("announcer"));
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    // nothing to see: the message is for whoever reads the window rather than sees it
-    setFixedSize(0, 0);
-    hide();
+    Unseen(this);
+
+    notification = new Notification(this);
+    notification->setObjectName(QStringLiteral("announcement"));
+    Unseen(notification);
+    notification->hide();
+    text = new QLabel(notification);
+    text->setObjectName(QStringLiteral("announcementText"));
+    Unseen(text);
 }
 
 void Announcer::Say(const QString& message)
 {
-    // a name change alone is not presented; a notification that appears is
-    hide();
-    setAccessibleName(message);
-    show();
+    // a text change alone is not presented; a notification that appears is
+    notification->hide();
+    text->setText(message);
+    notification->show();
+}
+
+QString Announcer::message() const
+{
+    return text->text();
 }
 
 }  // namespace Platform

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+
+class QLabel;
 
 namespace Platform {
 
-// Speaks a short message through the screen reader: an invisible widget in
-// the notification role, named with the message and shown anew for each one,
-// which screen readers present whether or not it has the focus.
+// An announcer's one notification, a class of its own for its role.
+class Notification : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+// Speaks a short message through the screen reader and shows it on its
+// braille display, whether or not the focus is near. Nothing of it is seen:
+// an empty bar in the status bar role holds a notification that appears anew
+// for each message, and the notification holds the message as a label. A
+// screen reader speaks a notification of a status bar without the role word
+// first, and brailles the labels it holds.
 class Announcer : public QWidget {
     Q_OBJECT
 
@@ -14,6 +28,12 @@ public:
     explicit Announcer(QWidget* parent);
 
     void Say(const QString& message);
+    // the message said last, empty before the first
+    QString message() const;
+
+private:
+    QWidget* notification = nullptr;
+    QLabel* text = nullptr;
 };
 
 }  // namespace Platform

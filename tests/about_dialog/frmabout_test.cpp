@@ -368,16 +368,16 @@ void FrmAboutTest::readerMeetsEveryPartByName()
     };
     QCOMPARE(parts, (QStringList{
                         part("picIcon", QAccessible::Graphic, "Triangulate icon", true),
-                        part("lblTitle", QAccessible::StaticText, "Delaunay Triangulation"),
+                        // a reader opening the dialog reads lines of three words or more: the
+                        // title line, of two, carries the version line, of two as well
+                        part("lblTitle", QAccessible::StaticText,
+                             "Delaunay Triangulation. Version: Non-Constrained."),
                         part("lblVersion", QAccessible::StaticText, "Version: Non-Constrained"),
                         part("lblDescription", QAccessible::StaticText,
                              "Triangulation by Bowyer\u2013Watson incremental insertion."),
                         part("Label1", QAccessible::StaticText, "Written in C++ by the Triangulate developers."),
                         part("cmdSysInfo", QAccessible::Button, "System Info...", true),
                         part("cmdOK", QAccessible::Button, "OK", true),
-                        // what a screen reader says on opening besides the caption and the longer lines
-                        part("announcer", QAccessible::Notification,
-                             "Delaunay Triangulation. Version: Non-Constrained"),
                     }));
 }
 

@@ -125,13 +125,15 @@ TEST(Allocation, noneInsideTriangulateWithMessageReceiver)
     EXPECT_GT(messages.count, 0);
 }
 
+// The allocation function called by name: a compiler may leave out the
+// allocation of a new-expression whose object it can see unused, but not a call.
 TEST(Allocation, countingSeesAnAllocation)
 {
     counting = true;
     allocations = 0;
-    auto* p = new int(5);
+    void* p = ::operator new(sizeof(int));
     counting = false;
-    delete p;
+    ::operator delete(p);
     EXPECT_EQ(allocations, 1);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <limits>
 #include <random>
 #include <string>
@@ -53,8 +55,8 @@ TEST(HoldingFinders, listTheSameSlotsAsThePlainTest)
     ASSERT_STREQ(finders[0].name, "plain");
     std::mt19937 rng(22);
     std::vector<std::int32_t> corners;
-    std::vector<int> expected(Module1::TriangleTableLast + 1);
-    std::vector<int> listed(Module1::TriangleTableLast + 1);
+    std::vector<int> expected(CircleTable::ListRoom);
+    std::vector<int> listed(CircleTable::ListRoom);
     for (const Range& r : ranges) {
         for (int last : {1, 7, 16, 17, 300, Module1::TriangleTableLast}) {
             Fill(table, rng, r, last, corners);
@@ -80,6 +82,45 @@ TEST(HoldingFinders, listTheSameSlotsAsThePlainTest)
                         << finder.name << ", " << r.name << ", last " << last << ", point (" << x << ", " << y << ")";
                 }
             }
+        }
+    }
+}
+
+// The circles made four at a time have every bit of those made one by one,
+// whichever branch of the circle test each triangle takes: horizontal edges,
+// three corners with one Y, corners on a slanted line, repeated corners.
+TEST(CircleTable, madeFourAtATimeAsOneByOne)
+{
+    static CircleTable fast;
+    static CircleTable plain;
+    const Range ranges[] = {
+        {"drawing area", 0, 6735},
+        {"tiny", 0, 3},
+        {"far out", -(1 << 27), 1 << 27},
+    };
+    std::mt19937 rng(23);
+    std::vector<Module1::PointRec> points(60);
+    std::vector<Module1::TriRec> triangles(Module1::TriangleTableLast + 1);
+    std::uniform_int_distribution<std::int32_t> corner(1, static_cast<std::int32_t>(points.size()) - 1);
+    for (const Range& r : ranges) {
+        std::uniform_int_distribution<std::int32_t> coordinate(r.lo, r.hi);
+        for (auto& p : points)
+            p = Module1::PointRec{coordinate(rng), coordinate(rng)};
+        for (auto& t : triangles)
+            t = Module1::TriRec{corner(rng), corner(rng), corner(rng)};
+        for (const auto& [from, to] : {std::pair{1, 1}, std::pair{2, 4}, std::pair{5, 11}, std::pair{1, 1000}}) {
+            // plain copies: clang 14 lets no lambda capture a structured binding
+            const int first = from;
+            const int last = to;
+            const int a = Module1::detail::MakeCircles(points.data(), triangles.data(), first, last, fast);
+            const int b = Module1::detail::MakeCirclesPlain(points.data(), triangles.data(), first, last, plain);
+            EXPECT_EQ(a, b) << r.name;
+            const auto n = static_cast<std::size_t>(last - first + 1);
+            const auto same = [&](const auto* u, const auto* v) { return std::memcmp(u + first, v + first, n * sizeof *u) == 0; };
+            EXPECT_TRUE(same(fast.x, plain.x) && same(fast.y, plain.y) && same(fast.rsqr, plain.rsqr))
+                << r.name << ", slots " << first << ".." << last;
+            EXPECT_TRUE(same(fast.xf, plain.xf) && same(fast.yf, plain.yf) && same(fast.reach, plain.reach))
+                << r.name << ", slots " << first << ".." << last;
         }
     }
 }

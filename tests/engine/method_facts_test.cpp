@@ -173,29 +173,40 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"press497", RandomThenLast(13, Module1::MaxPoints, {2999, 2501}), false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A dry run at a position gives the steps the press there then replays.
+// A dry run at a position gives the steps the press there then replays; the
+// dry runs one after another inside the points' box share their earlier run.
 TEST(DryRun, equalsTheReplayOfThePressThere)
 {
     std::mt19937 rng(21);
     const Points points = EngineTest::RandomPoints(rng, 60, 1000, 5000, 1000, 4000);
     const int n = static_cast<int>(points.size());
-    for (const PointRec at : {PointRec{3000, 2500}, PointRec{6000, 200}, points[7], PointRec{1000, 1000}}) {
-        EngineTest::LoadPoints(points);
-        ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n)), 0);
-        const Tables tables;
+    const std::vector<PointRec> positions = {{3000, 2500}, {3001, 2500}, {6000, 200}, points[7], {1000, 1000}};
+    EngineTest::LoadPoints(points);
+    ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n)), 0);
+    const Tables tables;
+    std::vector<InsertionSteps> dryRuns;
+    for (const PointRec& at : positions) {
         const std::optional<InsertionSteps> dry = Module1::DryRunInsertion(n, at);
         ASSERT_TRUE(dry);
-        EXPECT_EQ(Tables{}, tables) << "the dry run wrote a table";
+        dryRuns.push_back(*dry);
+    }
+    EXPECT_EQ(Tables{}, tables) << "the dry runs wrote a table";
 
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const PointRec at = positions[k];
+        EngineTest::LoadPoints(points);
         Module1::PointTable[n + 1] = at;
         ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n + 1)), 0);
         const std::optional<InsertionSteps> replay = Module1::ReplayLastInsertion(n + 1);
         ASSERT_TRUE(replay);
-        EXPECT_EQ(dry->conflicting, replay->conflicting) << at;
-        EXPECT_EQ(dry->before, replay->before) << at;
-        EXPECT_EQ(dry->after, replay->after) << at;
-        EXPECT_EQ(dry->result, replay->result) << at;
-        EXPECT_EQ(dry->superTriangleMoved, replay->superTriangleMoved) << at;
+        const InsertionSteps& dry = dryRuns[k];
+        EXPECT_EQ(dry.points, replay->points) << at;
+        EXPECT_EQ(dry.conflicting, replay->conflicting) << at;
+        EXPECT_EQ(dry.before, replay->before) << at;
+        EXPECT_EQ(dry.boundary, replay->boundary) << at;
+        EXPECT_EQ(dry.after, replay->after) << at;
+        EXPECT_EQ(dry.result, replay->result) << at;
+        EXPECT_EQ(dry.superTriangleMoved, replay->superTriangleMoved) << at;
     }
 }
 
@@ -337,6 +348,106 @@ INSTANTIATE_TEST_SUITE_P(
         CircleCase{"repeatedPoints", WithRepeats(32), 2, 3, false},
         // a lattice puts four points on many circles, which rounding decides
         CircleCase{"lattice", EngineTest::Lattice(7, 6, 300, 100, 100), 0, 4, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CutCase {
+    const char* name;
+    Points points;
+    std::size_t gaps;
+    bool firstGapCircleReachesCorner;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Twice the area of the points' convex hull: of each fan triangle from the
+// lowest point along the hull found by wrapping.
+__int128 TwiceHullArea(const Points& points)
+{
+    const PointRec start = *std::min_element(points.begin(), points.end(), [](const PointRec& a, const PointRec& b) {
+        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+    });
+    std::vector<PointRec> hull{start};
+    PointRec at = start;
+    while (true) {
+        PointRec next = at;
+        for (const PointRec& p : points) {
+            if (p == at)
+                continue;
+            const __int128 turn = next == at ? -1 : EngineTest::Orient(at.X, at.Y, next.X, next.Y, p.X, p.Y);
+            const auto far = [&](const PointRec& q) { return (q.X - at.X) * std::int64_t{q.X - at.X} + (q.Y - at.Y) * std::int64_t{q.Y - at.Y}; };
+            if (turn < 0 || (turn == 0 && far(p) > far(next)))
+                next = p;
+        }
+        if (next == start || next == at || hull.size() > points.size())
+            break;
+        hull.push_back(next);
+        at = next;
+    }
+    __int128 twice = 0;
+    for (std::size_t k = 1; k + 1 < hull.size(); ++k)
+        twice += EngineTest::Orient(hull[0].X, hull[0].Y, hull[k].X, hull[k].Y, hull[k + 1].X, hull[k + 1].Y);
+    return twice < 0 ? -twice : twice;
+}
+
+class Cut : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(Cut, dropsTheSuperTrianglesTrianglesAndShadesTheRestOfTheHull)
+{
+    const CutCase& c = GetParam();
+    const int n = static_cast<int>(c.points.size());
+    EngineTest::LoadPoints(c.points);
+    const int count = Module1::Triangulate(static_cast<std::int16_t>(n));
+    ASSERT_GE(count, 0);
+    const Tables tables;
+    const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(Tables{}, tables) << "the cut wrote a table";
+
+    // light: exactly the working triangles with a corner above n
+    std::vector<TriRec> light;
+    for (const TriRec& t : ReferenceWorking(c.points, n, nullptr, n)) {
+        if (t.V1 > n || t.V2 > n || t.V3 > n)
+            light.push_back(t);
+    }
+    EXPECT_EQ(cut->dropped, light);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(cut->corners[static_cast<std::size_t>(k)], Module1::PointTable[n + 1 + k]);
+
+    // shaded: the hull less the kept triangles, one turning the other way over
+    // others counting against them
+    const PointRec* super = Module1::PointTable + n + 1;
+    const __int128 turning = EngineTest::Orient(super[0].X, super[0].Y, super[1].X, super[1].Y, super[2].X, super[2].Y) < 0 ? -1 : 1;
+    __int128 kept = 0;
+    for (int t = 1; t <= count; ++t) {
+        const TriRec& tri = Module1::TriangleTable[t];
+        const PointRec &a = Module1::PointTable[tri.V1], &b = Module1::PointTable[tri.V2], &d = Module1::PointTable[tri.V3];
+        kept += EngineTest::Orient(a.X, a.Y, b.X, b.Y, d.X, d.Y) * turning;
+    }
+    __int128 shaded = 0;
+    for (const Module1::HullGap& gap : cut->gaps)
+        shaded += gap.twiceArea;
+    EXPECT_EQ(static_cast<std::int64_t>(shaded), static_cast<std::int64_t>(TwiceHullArea(c.points) - kept));
+    ASSERT_EQ(cut->gaps.size(), c.gaps);
+    if (c.gaps > 0) {
+        EXPECT_EQ(cut->gaps[0].circleReachesCorner, c.firstGapCircleReachesCorner);
+    }
+
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, Cut,
+    ::testing::Values(
+        // the super-triangle corner (300, 885) lies inside the three points' circle
+        CutCase{"hullLostToSuperCorner", {{150, 300}, {450, 300}, {300, 270}}, 1, true},
+        CutCase{"hullKept", {{150, 300}, {450, 300}, {300, 240}}, 0, false},
+        CutCase{"random6", Random(41, 6), 0, false},
+        // one gap of six corners and one of three
+        CutCase{"random40", Random(42, 40), 2, false},
+        CutCase{"sixOnOneCircle", EngineTest::SixCocircular(), 0, false},
+        CutCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

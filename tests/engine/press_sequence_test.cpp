@@ -167,7 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
                          points.push_back({i % 5, i % 5});
                      return Prefixes(points);
                  }},
-        Sequence{"callerEdits", CallerEdits}),
+        Sequence{"callerEdits", CallerEdits},
+        // the last point of the earlier call moved, then one point more: the
+        // earlier call's run is not this call's start, though the box is the same
+        Sequence{"lastPointMovedThenOneMore",
+                 [] {
+                     return Calls{{{0, 300}, {300, 0}, {250, 250}},
+                                  {{0, 300}, {300, 0}, {0, 0}, {300, 300}}};
+                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -224,7 +224,7 @@ def parts(node):
 # one names some otherwise ("button"), but numbers them the same
 ROLES = {int(getattr(Atspi.Role, name)): name.lower().replace("_", " ") for name in (
     "ALERT", "CANVAS", "DIALOG", "FILLER", "FRAME", "IMAGE", "LABEL", "MENU_BAR", "MENU_ITEM",
-    "NOTIFICATION", "POPUP_MENU", "PUSH_BUTTON")}
+    "NOTIFICATION", "POPUP_MENU", "PUSH_BUTTON", "STATUS_BAR")}
 
 
 def role(accessible):

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QDialog>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <random>
 
 #include "accessibilityevents.h"
+#include "drawingcheck.h"
 #include "form1.h"
 #include "messagecatcher.h"
 #include "module1.h"
@@ -32,57 +35,16 @@ QPoint WidgetPixel(const Picture1* picture, int x, int y)
     return picture->contentsRect().topLeft() + QPoint(x / 15, y / 15);
 }
 
-double Distance(const QPointF& p, const QLineF& segment)
-{
-    const QPointF d = segment.p2() - segment.p1();
-    const double length2 = QPointF::dotProduct(d, d);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / length2, 0.0, 1.0) : 0.0;
-    const QPointF nearest = segment.p1() + t * d;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
-
-// Empty when the image is pure white except for black pixels within reach of
-// the segments (in pixels; a point is a segment of no length), and every
-// segment has black pixels all along it.
-QString CheckDrawing(const QImage& image, const QList<QLineF>& segments, double reach)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c == Qt::white)
-                continue;
-            if (c != Qt::black)
-                return QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(c.name());
-            const bool near = std::any_of(segments.begin(), segments.end(), [&](const QLineF& s) {
-                return Distance(QPointF(x, y), s) <= reach;
-            });
-            if (!near)
-                return QStringLiteral("stray black pixel (%1, %2)").arg(x).arg(y);
-        }
-    }
-    for (const QLineF& s : segments) {
-        for (double t = 0; t <= 1.0; t += 0.1) {
-            const QPointF p = s.pointAt(t);
-            bool covered = false;
-            for (int y = int(p.y() - reach); y <= int(p.y() + reach) + 1 && !covered; ++y)
-                for (int x = int(p.x() - reach); x <= int(p.x() + reach) + 1 && !covered; ++x)
-                    covered = image.valid(x, y) && image.pixelColor(x, y) == Qt::black
-                        && std::hypot(x - p.x(), y - p.y()) <= reach;
-            if (!covered)
-                return QStringLiteral("nothing drawn near (%1, %2)").arg(p.x()).arg(p.y());
-        }
-    }
-    return {};
-}
-
 // keys pressed in the drawing area before the one a test is about
 using KeyMoves = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
 
-// what the drawing area's description says of its keys
+// what F1 says of the keys
 const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
-                                    "a point there; Page Down and Page Up step through the triangles; I replays the last insertion, Page Down "
-                                    "and Page Up stepping through it; P marks every point; E shows every circle and flags what breaks "
-                                    "the empty-circle rule; Escape ends these.");
+                                    "a point there; Page Down and Page Up outline the next or previous triangle; I "
+                                    "replays the last insertion, Page Down and Page Up stepping through it; C previews a "
+                                    "point at the position; S shows the super-triangle and the gaps it leaves; P marks "
+                                    "every point; E shows every circle and flags what breaks the empty-circle rule; "
+                                    "Escape ends these; F1 says these keys.");
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
@@ -118,13 +80,17 @@ private slots:
     void drawingSurvivesHideShowAndRepaint();
     void pressPastFullTableIsRefused_data();
     void pressPastFullTableIsRefused();
+    void overflowingTriangulationIsRefused_data();
     void overflowingTriangulationIsRefused();
-    void refusalCountsARepeatOfTheLastPoint();
     void keyPressStoresWhatAMousePressStores_data();
     void keyPressStoresWhatAMousePressStores();
     void positionStopsAtEachBorder_data();
     void positionStopsAtEachBorder();
     void crossAndFrameOnlyWhileTheKeyboardIsInUse();
+    void crossAndFrameShowWhereTheKeyboardIsInUse_data();
+    void crossAndFrameShowWhereTheKeyboardIsInUse();
+    void exploringSpeaksEachStep_data();
+    void exploringSpeaksEachStep();
     void exploringLeavesTheTablesAndEscapeThePixels();
     void exploredTriangleShowsTheCircleTested();
     void replayShowsEachStepAndLeavesTheTables();
@@ -132,6 +98,8 @@ private slots:
     void everyViewLeavesTheTablesAndEscapeThePixels();
     void circlesViewFlagsWhatBreaksTheRule();
     void pointsOnOneLineShowWhenMarked();
+    void superTriangleViewShowsWhyAHullTriangleIsMissing();
+    void previewIsTheInsertionSpaceThenMakes();
     void keysWorkWhileAboutIsOpen();
     void readerMeetsTheControlsInVisualOrder();
 
@@ -143,12 +111,15 @@ private:
     QImage surfaceImage() const { return picture->grab(picture->contentsRect()).toImage(); }
     QString points() const { return form->findChild<QLabel*>("lblPoints")->text(); }
     QString tris() const { return form->findChild<QLabel*>("lblTris")->text(); }
-    QObject* announcer() const { return form->findChild<QWidget*>("announcer"); }
+    QObject* announcer() const { return form->findChild<QWidget*>("announcement"); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int times = 1)
     {
         for (int i = 0; i < times; ++i)
             QTest::keyClick(picture, key, modifiers);
     }
+    // one step of a table's sequence: a key by its name, a click inside the
+    // white area or on its border, or the About dialog opened over the window
+    void step(const QString& name);
     // the pixels neither white nor black, which only the keyboard and exploring paint
     static int coloured(const QImage& image)
     {
@@ -255,9 +226,13 @@ void Form1Test::layoutFollowsTwips()
 
 void Form1Test::iconsAreBuiltIn()
 {
-    const QList<QSize> sizes = form->windowIcon().availableSizes();
-    QVERIFY(sizes.contains(QSize(16, 16)));
-    QVERIFY(sizes.contains(QSize(256, 256)));
+    // a window not shown yet has the sizes a title bar shows; once shown, all of them
+    const Form1 unshown;
+    const QList<QSize> first = unshown.windowIcon().availableSizes();
+    QVERIFY(first.contains(QSize(16, 16)));
+    QVERIFY(first.contains(QSize(64, 64)));
+    QTRY_VERIFY(form->windowIcon().availableSizes().contains(QSize(256, 256)));
+    QVERIFY(form->windowIcon().availableSizes().contains(QSize(16, 16)));
 }
 
 void Form1Test::onlyPictureTakesFocus()
@@ -386,7 +361,8 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(Heard(lblPoints), QString());
     QCOMPARE(Heard(lblTris), QString());
     QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
-    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("Click to add a point. Position 222, 162. ") + Keys);
+    // short, as it is read on every return to the window
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("No points yet. At 222, 162. F1 for the keys."));
     QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Canvas);
 
     AccessibilityEvents heard;
@@ -397,20 +373,22 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(Heard(lblPoints), QStringLiteral("Points: 3"));
     QCOMPARE(Heard(lblTris), QStringLiteral("Triangles: 1"));
     QCOMPARE(Heard(picture), QStringLiteral("Drawing area"));
-    QCOMPARE(Heard(picture, QAccessible::Description),
-             QStringLiteral("Click to add a point. Points: 3, Triangles: 1. Position 222, 162. ") + Keys);
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("3 points, 1 triangle. At 222, 162."));
     // every change is announced as it happens, with the text it brings
     QCOMPARE(heard.Announced(lblPoints, QAccessible::NameChanged),
              (QStringList{"Points: 1", "Points: 2", "Points: 3"}));
     QCOMPARE(heard.Announced(lblTris, QAccessible::NameChanged), (QStringList{"Triangles: 0", "Triangles: 1"}));
     QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged),
-             (QStringList{"Click to add a point. Points: 1, Triangles: 0. Position 222, 162. " + Keys,
-                          "Click to add a point. Points: 2, Triangles: 0. Position 222, 162. " + Keys,
-                          "Click to add a point. Points: 3, Triangles: 1. Position 222, 162. " + Keys}));
+             (QStringList{"1 point, 0 triangles. At 222, 162.", "2 points, 0 triangles. At 222, 162.",
+                          "3 points, 1 triangle. At 222, 162."}));
     QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
-    // and, for screen readers that present only what appears, a notification each time
+    // and, for screen readers that present only what appears, a notification each time, the numbers first
     QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
-             (QStringList{"Points: 1, Triangles: 0", "Points: 2, Triangles: 0", "Points: 3, Triangles: 1"}));
+             (QStringList{"1 point, 0 triangles", "2 points, 0 triangles", "3 points, 1 triangle"}));
+
+    // the keys are told on request
+    key(Qt::Key_F1);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(), Keys);
 }
 
 void Form1Test::menusKeepTheirNames()
@@ -538,12 +516,35 @@ void Form1Test::pressPastFullTableIsRefused()
     QCOMPARE(surfaceImage(), imageBefore);
 }
 
+void Form1Test::overflowingTriangulationIsRefused_data()
+{
+    QTest::addColumn<QList<QPoint>>("presses");
+    QTest::addColumn<QPoint>("refused");
+
+    // two spots pressed in turn leave degenerate triangles that pile up
+    QList<QPoint> twoSpots;
+    for (int i = 0; i < 18; ++i)
+        twoSpots << (i % 2 ? QPoint(165, 180) : QPoint(150, 150));
+    QTest::newRow("two spots in turn") << twoSpots << QPoint(150, 150);
+
+    // 495 distinct points of a staggered lattice, column by column, then the
+    // last one again; a press below the lattice overflows the triangle table
+    QList<QPoint> lattice;
+    for (int column = 0; column < 9; ++column)
+        for (int row = 0; row < 55; ++row)
+            lattice << QPoint(150 + 30 * column + (row % 2 ? 15 : 0), 150 + 45 * row);
+    lattice << lattice.last();
+    QTest::newRow("a repeat of the last point") << lattice << QPoint(2985, 4065);
+}
+
 void Form1Test::overflowingTriangulationIsRefused()
 {
-    // two spots pressed in turn leave degenerate triangles that pile up
-    for (int i = 0; i < 18; ++i)
-        click(i % 2 ? 165 : 150, i % 2 ? 180 : 150);
-    QCOMPARE(points(), QStringLiteral("Points: 18"));
+    QFETCH(QList<QPoint>, presses);
+    QFETCH(QPoint, refused);
+    for (const QPoint& p : presses)
+        click(p.x(), p.y());
+    const auto count = static_cast<std::int16_t>(presses.size());
+    QCOMPARE(points(), QStringLiteral("Points: %1").arg(count));
     catcher->messages.clear();
 
     const QString trisCaption = tris();
@@ -551,36 +552,16 @@ void Form1Test::overflowingTriangulationIsRefused()
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage imageBefore = surfaceImage();
 
-    click(150, 150);
+    click(refused.x(), refused.y());
     // the press's one coincidence, then the refusal, which names the repeated points as the cause
     QCOMPARE(catcher->messages,
              (QStringList{Module1::CoincidentMessage, RepeatedPointsRefusal}));
-    QCOMPARE(form->nextPoint(), std::int16_t{19});
-    QCOMPARE(points(), QStringLiteral("Points: 18"));
+    QCOMPARE(form->nextPoint(), std::int16_t(count + 1));
+    QCOMPARE(points(), QStringLiteral("Points: %1").arg(count));
     QCOMPARE(tris(), trisCaption);
     QCOMPARE(Heard(picture, QAccessible::Description), description);
     QVERIFY(SamePoints(pointsBefore));
     QCOMPARE(surfaceImage(), imageBefore);
-}
-
-void Form1Test::refusalCountsARepeatOfTheLastPoint()
-{
-    // 495 distinct points of a staggered lattice, column by column, then the last one again
-    for (int column = 0; column < 9; ++column)
-        for (int row = 0; row < 55; ++row)
-            click(150 + 30 * column + (row % 2 ? 15 : 0), 150 + 45 * row);
-    click(390, 2580);
-    QCOMPARE(points(), QStringLiteral("Points: 496"));
-    QVERIFY(Module1::PointTable[496] == Module1::PointTable[495]);
-    catcher->messages.clear();
-
-    // a press below the lattice overflows the triangle table: the press's one
-    // coincidence, then the refusal, which names the repeated points as the cause
-    click(2985, 4065);
-    QCOMPARE(catcher->messages,
-             (QStringList{Module1::CoincidentMessage, RepeatedPointsRefusal}));
-    QCOMPARE(form->nextPoint(), std::int16_t{497});
-    QCOMPARE(points(), QStringLiteral("Points: 496"));
 }
 
 void Form1Test::keyPressStoresWhatAMousePressStores_data()
@@ -612,7 +593,7 @@ void Form1Test::keyPressStoresWhatAMousePressStores()
     QCOMPARE(form->nextPoint(), std::int16_t{2});
     QCOMPARE(QPoint(Module1::PointTable[1].X, Module1::PointTable[1].Y), twips);
     QCOMPARE(points(), QStringLiteral("Points: 1"));
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), QStringList{"Points: 1, Triangles: 0"});
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), QStringList{"1 point, 0 triangles"});
 
     // a mouse press at that pixel stores the same point
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->contentsRect().topLeft() + twips / 15);
@@ -627,29 +608,43 @@ void Form1Test::keyPressStoresWhatAMousePressStores()
 
 void Form1Test::positionStopsAtEachBorder_data()
 {
-    QTest::addColumn<Qt::Key>("arrow");
+    QTest::addColumn<KeyMoves>("moves");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QPoint>("twips");
-    // the white area's pixels run from (0, 0) to (444, 324)
-    QTest::newRow("left") << Qt::Key_Left << "0, 162" << QPoint(0, 2430);
-    QTest::newRow("right") << Qt::Key_Right << "444, 162" << QPoint(6660, 2430);
-    QTest::newRow("top") << Qt::Key_Up << "222, 0" << QPoint(3330, 0);
-    QTest::newRow("bottom") << Qt::Key_Down << "222, 324" << QPoint(3330, 4860);
+    // the white area's pixels run from (0, 0) to (444, 324); each row goes far past a border, then one step more
+    const auto past = [](Qt::Key arrow) { return KeyMoves(50, {arrow, Qt::ShiftModifier}) << qMakePair(arrow, Qt::KeyboardModifiers{}); };
+    QTest::newRow("left") << past(Qt::Key_Left) << "Left edge, 0, 162" << QPoint(0, 2430);
+    QTest::newRow("right") << past(Qt::Key_Right) << "Right edge, 444, 162" << QPoint(6660, 2430);
+    QTest::newRow("top") << past(Qt::Key_Up) << "Top edge, 222, 0" << QPoint(3330, 0);
+    QTest::newRow("bottom") << past(Qt::Key_Down) << "Bottom edge, 222, 324" << QPoint(3330, 4860);
+    QTest::newRow("top left") << past(Qt::Key_Up) + past(Qt::Key_Left) << "Top left corner, 0, 0" << QPoint(0, 0);
+    QTest::newRow("bottom right") << past(Qt::Key_Right) + past(Qt::Key_Down) << "Bottom right corner, 444, 324"
+                                  << QPoint(6660, 4860);
+    // a pixel off the edge is no edge
+    QTest::newRow("back from the left") << past(Qt::Key_Left) + KeyMoves{{Qt::Key_Right, {}}} << "1, 162"
+                                        << QPoint(15, 2430);
+    QTest::newRow("back from the bottom") << past(Qt::Key_Down) + KeyMoves{{Qt::Key_Up, {}}} << "222, 323"
+                                          << QPoint(3330, 4845);
 }
 
 void Form1Test::positionStopsAtEachBorder()
 {
-    QFETCH(Qt::Key, arrow);
+    QFETCH(KeyMoves, moves);
     QFETCH(QString, spoken);
     QFETCH(QPoint, twips);
     AccessibilityEvents heard;
-    // far past the border, then one step more at it
-    key(arrow, Qt::ShiftModifier, 50);
-    key(arrow);
-    const QStringList moves = heard.Announced(announcer(), QAccessible::ObjectShow);
-    QCOMPARE(moves.size(), 51);
-    QCOMPARE(moves.last(), spoken);
-    QCOMPARE(moves.at(moves.size() - 2), spoken);
+    for (const auto& [k, modifiers] : moves)
+        key(k, modifiers);
+    const QStringList said = heard.Announced(announcer(), QAccessible::ObjectShow);
+    // every key is answered, the step that moves no more as well
+    QCOMPARE(said.size(), moves.size());
+    QCOMPARE(said.last(), spoken);
+    // what a screen reader reads of the drawing area when asked where it is: the position's numbers alone
+    const QPoint at = twips / 15;
+    QCOMPARE(Heard(picture, QAccessible::Description),
+             QStringLiteral("No points yet. At %1, %2. F1 for the keys.").arg(at.x()).arg(at.y()));
+    QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged).value(0),
+             "No points yet. At " + said.value(0) + ". F1 for the keys.");
     key(Qt::Key_Space);
     QCOMPARE(QPoint(Module1::PointTable[1].X, Module1::PointTable[1].Y), twips);
 }
@@ -665,10 +660,11 @@ void Form1Test::crossAndFrameOnlyWhileTheKeyboardIsInUse()
 
     key(Qt::Key_Right);
     const QImage withKeyboard = surfaceImage();
-    // the cross at (223, 162) and the frame along the white area's edge
+    // the cross's arms around (223, 162) and the frame along the white area's edge
     const QColor marked = picture->palette().color(QPalette::Highlight);
-    QCOMPARE(withKeyboard.pixelColor(223, 162), marked);
-    QCOMPARE(withKeyboard.pixelColor(219, 162), marked);
+    QCOMPARE(withKeyboard.pixelColor(228, 162), marked);
+    QCOMPARE(withKeyboard.pixelColor(217, 161), marked);
+    QCOMPARE(withKeyboard.pixelColor(223, 167), marked);
     for (const QPoint& edge : {QPoint(0, 0), QPoint(1, 100), QPoint(444, 200), QPoint(300, 323)})
         QCOMPARE(withKeyboard.pixelColor(edge), marked);
 
@@ -693,6 +689,131 @@ void Form1Test::crossAndFrameOnlyWhileTheKeyboardIsInUse()
     QVERIFY(coloured(surfaceImage()) > 0);
 }
 
+void Form1Test::step(const QString& name)
+{
+    static const QHash<QString, Qt::Key> keys = {
+        {"Right", Qt::Key_Right}, {"Space", Qt::Key_Space},       {"Return", Qt::Key_Return},
+        {"Tab", Qt::Key_Tab},     {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp},
+        {"Escape", Qt::Key_Escape},
+    };
+    if (keys.contains(name)) {
+        key(keys[name]);
+    } else if (name == "click") {
+        click(4350, 750);
+    } else if (name == "border click") {
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(1, 100));
+    } else if (name == "About") {
+        form->findChild<QAction*>("mnuabout")->trigger();
+        auto* about = form->findChild<QDialog*>("frmAbout");
+        QVERIFY(about && QTest::qWaitForWindowActive(about));
+        QTRY_VERIFY(!picture->hasFocus());
+    } else {
+        QFAIL(qPrintable("no such step: " + name));
+    }
+}
+
+void Form1Test::crossAndFrameShowWhereTheKeyboardIsInUse_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // where the cross is, in pixels of the white area; none when null
+    QTest::addColumn<QPoint>("cross");
+    QTest::addColumn<bool>("frame");
+    const QPoint centre(222, 162);
+    QTest::newRow("a fresh window") << QStringList{} << QPoint() << false;
+    QTest::newRow("Right") << QStringList{"Right"} << QPoint(223, 162) << true;
+    QTest::newRow("Space in a fresh window") << QStringList{"Space"} << centre << true;
+    QTest::newRow("Return in a fresh window") << QStringList{"Return"} << centre << true;
+    QTest::newRow("Page Down in a fresh window") << QStringList{"PageDown"} << centre << true;
+    QTest::newRow("Escape in a fresh window") << QStringList{"Escape"} << centre << true;
+    QTest::newRow("Tab, the focus staying") << QStringList{"Tab"} << centre << true;
+    QTest::newRow("Right, then a click") << QStringList{"Right", "click"} << QPoint() << false;
+    QTest::newRow("Right, then a click on the border") << QStringList{"Right", "border click"} << QPoint() << false;
+    QTest::newRow("Right, then the focus leaves for About") << QStringList{"Right", "About"} << QPoint(223, 162) << false;
+    QTest::newRow("Space, then the focus leaves for About") << QStringList{"Space", "About"} << centre << false;
+}
+
+void Form1Test::crossAndFrameShowWhereTheKeyboardIsInUse()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QPoint, cross);
+    QFETCH(bool, frame);
+    // the frame shows only in the active window, where the drawing area has the focus
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    for (const QString& s : steps)
+        step(s);
+
+    const QImage image = surfaceImage();
+    const QColor marked = picture->palette().color(QPalette::Highlight);
+    const auto markedAt = [&](QPoint p) { return image.pixelColor(p) == marked; };
+    if (!cross.isNull()) {
+        // the middles of the arms, which start clear of the circle a point added there has
+        for (const QPoint& arm : {QPoint(-6, 0), QPoint(5, 0), QPoint(0, -6), QPoint(0, 5)})
+            QVERIFY2(markedAt(cross + arm), qPrintable(QStringLiteral("the cross's arm at %1, %2 is %3")
+                                                           .arg(cross.x() + arm.x()).arg(cross.y() + arm.y())
+                                                           .arg(image.pixelColor(cross + arm).name())));
+    }
+    for (const QPoint& edge : {QPoint(0, 0), QPoint(1, 100), QPoint(444, 200), QPoint(300, 323)})
+        QCOMPARE(markedAt(edge), frame);
+    // nothing else is in the highlight colour: the arms reach nine pixels from the position
+    const QRect reach(cross - QPoint(9, 9), cross + QPoint(8, 8));
+    int arms = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            arms += markedAt(QPoint(x, y)) && !cross.isNull() && reach.contains(QPoint(x, y));
+    if (!frame)
+        QCOMPARE(coloured(image), arms);
+}
+
+void Form1Test::exploringSpeaksEachStep_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("spoken");
+    // four presses give three triangles; the triangle table holds them in this order, and the first
+    // and the last say so
+    const QString first = QStringLiteral("First triangle, 1 of 3: 200, 300; 300, 100; 200, 166");
+    const QString second = QStringLiteral("Triangle 2 of 3: 100, 100; 200, 300; 200, 166");
+    const QString third = QStringLiteral("Last triangle, 3 of 3: 300, 100; 100, 100; 200, 166");
+    const QString ended = QStringLiteral("Exploring ended");
+    QTest::newRow("Page Down to the last and past it") << 4 << QStringList{"PageDown", "PageDown", "PageDown", "PageDown"}
+                                                       << QStringList{first, second, third, third};
+    QTest::newRow("Page Up from the drawing starts at the last") << 4 << QStringList{"PageUp", "PageUp"}
+                                                                 << QStringList{third, second};
+    QTest::newRow("Page Up stops at the first") << 4 << QStringList{"PageDown", "PageUp"} << QStringList{first, first};
+    QTest::newRow("Escape, then Page Down starts at the first again")
+        << 4 << QStringList{"PageDown", "PageDown", "Escape", "PageDown"} << QStringList{first, second, ended, first};
+    QTest::newRow("Escape, then Page Up starts at the last")
+        << 4 << QStringList{"PageDown", "Escape", "PageUp"} << QStringList{first, ended, third};
+    QTest::newRow("a click on the border ends exploring")
+        << 4 << QStringList{"PageDown", "PageDown", "border click", "PageDown"} << QStringList{first, second, first};
+    QTest::newRow("a click ends exploring")
+        << 4 << QStringList{"PageDown", "PageDown", "click", "PageDown"}
+        << QStringList{first, second, "5 points, 4 triangles", "First triangle, 1 of 4: 200, 300; 300, 100; 200, 166"};
+    QTest::newRow("Space ends exploring")
+        << 4 << QStringList{"PageDown", "PageDown", "Space", "PageDown"}
+        << QStringList{first, second, "5 points, 5 triangles", "First triangle, 1 of 5: 200, 166; 200, 300; 222, 162"};
+    QTest::newRow("no triangles yet") << 2 << QStringList{"PageDown", "PageUp"}
+                                      << QStringList{"No triangles yet", "No triangles yet"};
+    QTest::newRow("no points yet") << 0 << QStringList{"PageUp", "PageDown"}
+                                   << QStringList{"No triangles yet", "No triangles yet"};
+}
+
+void Form1Test::exploringSpeaksEachStep()
+{
+    QFETCH(int, presses);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, spoken);
+    // corners at uneven pixels: (100, 100), (300, 100), (200, 300) and (200, 166)
+    const QPoint at[] = {{1500, 1500}, {4500, 1500}, {3000, 4500}, {3000, 2500}};
+    for (int i = 0; i < presses; ++i)
+        click(at[i].x(), at[i].y());
+    AccessibilityEvents heard;
+    for (const QString& s : steps)
+        step(s);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), spoken);
+}
+
 void Form1Test::exploringLeavesTheTablesAndEscapeThePixels()
 {
     click(1500, 1500);
@@ -709,18 +830,27 @@ void Form1Test::exploringLeavesTheTablesAndEscapeThePixels()
     AccessibilityEvents heard;
     key(Qt::Key_PageDown);
     QVERIFY(coloured(surfaceImage()) > cross);
-    key(Qt::Key_PageDown);
-    key(Qt::Key_PageUp);
-    key(Qt::Key_PageUp);
-    const QStringList spoken = heard.Announced(announcer(), QAccessible::ObjectShow);
-    QCOMPARE(spoken.size(), 4);
-    QVERIFY2(spoken[0].startsWith("Triangle 1 of 3: ") && spoken[1].startsWith("Triangle 2 of 3: "), qPrintable(spoken.join('|')));
-    // Page Up stops at the first triangle
-    QCOMPARE(spoken[2], spoken[0]);
-    QCOMPARE(spoken[3], spoken[0]);
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("4 points, 3 triangles. At 222, 161. Triangle 1 of 3 outlined."));
+    for (const Qt::Key step : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp,
+                               Qt::Key_PageUp})
+        key(step);
+    QStringList spoken = heard.Announced(announcer(), QAccessible::ObjectShow);
+    QCOMPARE(spoken.size(), 7);
+    // the first and the last say so, each time a step stops there
+    const QStringList starts = {"First triangle, 1 of 3: ", "Triangle 2 of 3: ", "Last triangle, 3 of 3: ",
+                                "Last triangle, 3 of 3: ", "Triangle 2 of 3: ", "First triangle, 1 of 3: ",
+                                "First triangle, 1 of 3: "};
+    for (int i = 0; i < spoken.size(); ++i)
+        QVERIFY2(spoken[i].startsWith(starts[i]), qPrintable(spoken.join('|')));
+    QCOMPARE(spoken[5], spoken[0]);
 
     key(Qt::Key_Escape);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(), QStringLiteral("Exploring ended"));
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("4 points, 3 triangles. At 222, 161."));
     QCOMPARE(surfaceImage(), before);
+    // once ended, Escape has nothing more to say
+    key(Qt::Key_Escape);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).size(), 8);
     QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
     QVERIFY(SamePoints(pointsBefore));
     QCOMPARE(tris(), QStringLiteral("Triangles: 3"));
@@ -728,14 +858,15 @@ void Form1Test::exploringLeavesTheTablesAndEscapeThePixels()
 
 void Form1Test::exploredTriangleShowsTheCircleTested()
 {
-    // a right angle at (100, 100) pixels: the circle has the hypotenuse as its diameter
+    // a right angle at (100, 100) pixels, its legs 150 and 60 long: the circle
+    // has the hypotenuse as its diameter, centre (175, 130), off the line y = x
     click(1500, 1500);
-    click(3000, 1500);
-    click(1500, 3000);
+    click(3750, 1500);
+    click(1500, 2400);
     AccessibilityEvents heard;
     key(Qt::Key_PageDown);
     QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
-             QStringList{"Triangle 1 of 1: 200, 100; 100, 100; 100, 200"});
+             QStringList{"Only triangle: 250, 100; 100, 100; 100, 160"});
 
     const QImage image = surfaceImage();
     const QColor marked = picture->palette().color(QPalette::Highlight);
@@ -746,22 +877,25 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
                     return true;
         return false;
     };
-    // the circle through the corners, centre (150, 150), radius 50 * sqrt(2)
-    const double r = 50 * std::sqrt(2.0);
-    for (const QPointF& p : {QPointF(150 + r, 150), QPointF(150 - r, 150), QPointF(150, 150 + r), QPointF(150, 150 - r)})
-        QVERIFY2(markedNear(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    const auto where = [](QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()).toUtf8(); };
+    const double r = std::hypot(75.0, 30.0);
+    for (const QPointF& p : {QPointF(175 + r, 130), QPointF(175 - r, 130), QPointF(175, 130 + r), QPointF(175, 130 - r)})
+        QVERIFY2(markedNear(p), where(p).constData());
     // and the triangle's sides
-    for (const QPointF& p : {QPointF(150, 100), QPointF(100, 150), QPointF(150, 150)})
-        QVERIFY2(markedNear(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
-    QVERIFY(!markedNear(QPointF(150, 200)));
+    for (const QPointF& p : {QPointF(175, 100), QPointF(100, 130), QPointF(175, 130)})
+        QVERIFY2(markedNear(p), where(p).constData());
+    // nothing inside the circle off the sides, nor on the circle about the centre's mirror (130, 175)
+    for (const QPointF& p : {QPointF(175, 190), QPointF(130 + r, 175), QPointF(130, 175 + r)})
+        QVERIFY2(!markedNear(p), where(p).constData());
     // the centre is a dot, off the hypotenuse on both sides, unlike the keyboard's cross of lines
-    QCOMPARE(image.pixelColor(148, 148), marked);
-    QCOMPARE(image.pixelColor(151, 151), marked);
+    QCOMPARE(image.pixelColor(173, 128), marked);
+    QCOMPARE(image.pixelColor(175, 131), marked);
 
-    // a mouse press ends exploring, even one on the border that adds nothing
+    // a mouse press ends exploring, even one on the border that adds nothing, and says nothing of it
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1));
     QCOMPARE(form->nextPoint(), std::int16_t{4});
     QCOMPARE(coloured(surfaceImage()), 0);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).size(), 1);
     key(Qt::Key_PageDown);
     QVERIFY(coloured(surfaceImage()) > 0);
     // and what a press inside adds is drawn in black alone
@@ -778,7 +912,7 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
     key(Qt::Key_I);
     QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
              (QStringList{"No insertion to replay: the drawing triangulates from the third point on.",
-                          "Points: 1, Triangles: 0", "Points: 2, Triangles: 0",
+                          "1 point, 0 triangles", "2 points, 0 triangles",
                           "No insertion to replay: the drawing triangulates from the third point on."}));
 
     click(3000, 4500);
@@ -828,7 +962,7 @@ void Form1Test::viewsEndOnANewPointAndOnAMousePress()
     const QImage mouseOnly = surfaceImage();
     key(Qt::Key_Up);
     const QImage plain = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
         key(view);
         QVERIFY(surfaceImage() != plain);
         // the key again ends it
@@ -843,7 +977,7 @@ void Form1Test::viewsEndOnANewPointAndOnAMousePress()
         QCOMPARE(surfaceImage(), plain);
     }
     // and so does a new point: Escape afterwards changes nothing more
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
         key(view);
         key(Qt::Key_Space);
         const QImage added = surfaceImage();
@@ -862,7 +996,7 @@ void Form1Test::everyViewLeavesTheTablesAndEscapeThePixels()
     const auto trianglesBefore = std::to_array(Module1::TriangleTable);
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage before = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
         key(view);
         QVERIFY(surfaceImage() != before);
         key(Qt::Key_PageDown, {}, 2);
@@ -923,6 +1057,78 @@ void Form1Test::pointsOnOneLineShowWhenMarked()
              (QStringList{"3 points marked.", "3 points lie in no triangle: they are on one line."}));
     // each point flagged with a ring
     QCOMPARE(surfaceImage().pixelColor(100 + 6, 100), QColor(200, 0, 0));
+}
+
+void Form1Test::superTriangleViewShowsWhyAHullTriangleIsMissing()
+{
+    // not on one line, yet no triangle: the super-triangle corner at 200, 590 pixels lies
+    // inside the three points' circle
+    click(1500, 3000);
+    click(4500, 3000);
+    click(3000, 2700);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 0"));
+    key(Qt::Key_Up);
+    const QImage plain = surfaceImage();
+    AccessibilityEvents heard;
+    key(Qt::Key_S);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+             QStringList{"The super-triangle's corners are at -200, -10; 200, 590; 600, -10. 7 triangles with a "
+                         "super-triangle corner dropped. 1 gap along the hull. Gap 1: the circle through 300, 200; "
+                         "200, 180; 100, 200 reaches a super-triangle corner."});
+    QVERIFY(Heard(picture, QAccessible::Description).contains(QStringLiteral("The super-triangle. The super-triangle's corners")));
+    // zoomed out: the super-triangle's bottom corner shows, in the highlight colour, near the bottom edge
+    const QImage zoomed = surfaceImage();
+    const QColor marked = picture->palette().color(QPalette::Highlight);
+    bool cornerShown = false;
+    for (int x = 0; x < zoomed.width(); ++x)
+        cornerShown = cornerShown || zoomed.pixelColor(x, zoomed.height() - 3) == marked;
+    QVERIFY(cornerShown);
+    // and the gap is hatched: grey pixels between the three points, drawn smaller
+    int grey = 0;
+    for (int y = 0; y < zoomed.height(); ++y)
+        for (int x = 0; x < zoomed.width(); ++x)
+            grey += zoomed.pixelColor(x, y) == QColor(Qt::darkGray);
+    QVERIFY(grey > 0);
+    key(Qt::Key_S);
+    QCOMPARE(surfaceImage(), plain);
+}
+
+void Form1Test::previewIsTheInsertionSpaceThenMakes()
+{
+    AccessibilityEvents heard;
+    click(1500, 1500);
+    key(Qt::Key_C);
+    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(),
+             QStringLiteral("No preview: the drawing triangulates from the third point on."));
+    for (const auto& [x, y] : {std::pair{4500, 1500}, {3000, 4500}, {1200, 3900}, {5700, 3600}})
+        click(x, y);
+    key(Qt::Key_Up);
+    const QImage plain = surfaceImage();
+    key(Qt::Key_C);
+    QVERIFY(surfaceImage() != plain);
+    // the preview follows the position: from the centre (222, 161) to the right, past the
+    // points' box at 380 pixels, where the super-triangle moves
+    const QRegularExpression circles(QStringLiteral("^(\\d+), (\\d+): (\\d+) circles? contains? the position\\.( A point here "
+                                                    "widens the points' box, so the super-triangle moves\\.)?$"));
+    QString last;
+    for (int move = 0; move < 20; ++move) {
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        last = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+        const QRegularExpressionMatch m = circles.match(last);
+        QVERIFY2(m.hasMatch(), qPrintable(last));
+        QCOMPARE(m.captured(1).toInt(), std::min(222 + 10 * (move + 1), 444));
+        QCOMPARE(!m.captured(4).isEmpty(), 222 + 10 * (move + 1) > 380);
+    }
+    key(Qt::Key_Left, Qt::ShiftModifier, 3);
+    const QRegularExpressionMatch preview = circles.match(heard.Announced(announcer(), QAccessible::ObjectShow).last());
+    QVERIFY(preview.hasMatch());
+
+    key(Qt::Key_Space);
+    QCOMPARE(points(), QStringLiteral("Points: 6"));
+    key(Qt::Key_I);
+    key(Qt::Key_PageDown);
+    const QString replayed = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+    QVERIFY2(replayed.startsWith(QStringLiteral("The circles of %1 of ").arg(preview.captured(3))), qPrintable(replayed));
 }
 
 void Form1Test::keysWorkWhileAboutIsOpen()

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
+#include "atresolution.h"
+#include "drawingcheck.h"
 #include "form1.h"
 #include "module1.h"
 #include "picture1.h"
@@ -14,8 +17,15 @@ class Layout144DpiTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup() { form.reset(); }
     void controlsFollowTheResolution();
     void pressesArriveInTwips();
+    void pressesAreDrawnWhereTheyWere();
+
+private:
+    std::unique_ptr<Form1> form;
+    Picture1* picture = nullptr;
 };
 
 void Layout144DpiTest::initTestCase()
@@ -24,12 +34,19 @@ void Layout144DpiTest::initTestCase()
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
 }
 
+void Layout144DpiTest::init()
+{
+    std::fill(std::begin(Module1::PointTable), std::end(Module1::PointTable), Module1::PointRec{});
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    picture = form->findChild<Picture1*>("Picture1");
+    QVERIFY(picture);
+}
+
 void Layout144DpiTest::controlsFollowTheResolution()
 {
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.centralWidget()->size(), QSize(704, 569));
+    QCOMPARE(form->centralWidget()->size(), QSize(704, 569));
     const QList<std::pair<const char*, QRect>> controls = {
         {"Picture1", QRect(12, 60, 674, 494)},
         {"Label1", QRect(420, 12, 266, 38)},
@@ -37,33 +54,38 @@ void Layout144DpiTest::controlsFollowTheResolution()
         {"lblPoints", QRect(12, 12, 146, 38)},
     };
     for (const auto& [name, rect] : controls) {
-        const QWidget* w = form.findChild<QWidget*>(name);
+        const QWidget* w = form->findChild<QWidget*>(name);
         QVERIFY2(w, name);
         QCOMPARE(w->geometry(), rect);
     }
-    QCOMPARE(form.findChild<Picture1*>("Picture1")->contentsRect(), QRect(2, 2, 670, 490));
+    QCOMPARE(picture->contentsRect(), QRect(2, 2, 670, 490));
 }
 
 void Layout144DpiTest::pressesArriveInTwips()
 {
-    std::fill(std::begin(Module1::PointTable), std::end(Module1::PointTable), Module1::PointRec{});
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* picture = form.findChild<Picture1*>("Picture1");
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->contentsRect().topLeft() + QPoint(15, 30));
-    QCOMPARE(form.nextPoint(), std::int16_t{2});
+    QCOMPARE(form->nextPoint(), std::int16_t{2});
     QCOMPARE(Module1::PointTable[1].X, 150);
     QCOMPARE(Module1::PointTable[1].Y, 300);
 }
 
+void Layout144DpiTest::pressesAreDrawnWhereTheyWere()
+{
+    const QRect white = picture->contentsRect();
+    for (const QPoint& p : {QPoint(100, 100), QPoint(300, 100), QPoint(200, 300)})
+        QTest::mouseClick(picture, Qt::LeftButton, {}, white.topLeft() + p);
+    QCOMPARE(Module1::PointTable[2].X, 3000);
+    // the triangle's sides through the pixels pressed, and nothing else
+    const QString drawing = CheckDrawing(picture->grab(white).toImage(),
+                                         {QLineF(100, 100, 300, 100), QLineF(300, 100, 200, 300),
+                                          QLineF(200, 300, 100, 100)},
+                                         1.0);
+    QVERIFY2(drawing.isEmpty(), qPrintable(drawing));
+}
+
 int main(int argc, char* argv[])
 {
-    qputenv("QT_FONT_DPI", "144");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
-    Layout144DpiTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunAtResolution<Layout144DpiTest>("144", argc, argv);
 }
 
 #include "layout144dpi_test.moc"

@@ -1,22 +1,29 @@
 #!/usr/bin/python3
 """Runs the program with Debian's screen reader, Orca, under a window manager,
-and checks what it speaks: three pointer presses, keyboard moves and a Space
-press, Where Am I, two Page Down steps, the replay of the last insertion with
-Where Am I in it, Alt+F, opening About, and a press in the main window while
-About stays open. Speech goes through speech-dispatcher
-to a module that appends each utterance to a file; the home, the runtime
-folder and the sound device (ALSA's null device) are private to the run.
+and checks what it speaks and brailles: three pointer presses, keyboard moves
+and a Space press, Where Am I, two Page Down steps, the replay of the last
+insertion with Where Am I in it, Alt+F, opening About, a press in the main
+window while About stays open, a burst of moves at four keys a second, points
+added at one key a second, the return from About and About's second opening.
+Speech goes through speech-dispatcher to a stand-in synthesiser that appends
+each utterance to a file as it starts and logs when it starts and when it
+ends; for the timed part, from the burst on, it speaks at a fixed pace, 14
+characters a second, and Orca cuts it short on every key as it does by
+default. (Before that it takes no time: Orca may hear of a mouse press after
+the program has announced what the press did, and would cut that short.) Braille is what Orca's debug log shows of its braille
+line. The home, the runtime folder and the sound device (ALSA's null device)
+are private to the run.
 
 Before each key it waits until the accessibility tree shows what the last one
 did (the window that is active, the part that has the focus, the menu that is
 showing) and Orca has said it; the first expectation missed ends the run with
-what was heard and what had the focus. It expects what Debian 12's Orca (43)
-and Debian 13's (48) both say where the program is right.
+what was heard and what had the focus.
 
 Usage (as the tests run it): dbus-run-session -- orca_test.py PROGRAM
 Runs of it on one machine take turns; it exits with 77 (skipped) when an Orca
 it did not start runs, which would keep its own from starting.
 """
+import functools
 import importlib.util
 import os
 import re
@@ -31,6 +38,26 @@ import a11y_harness as h
 # how long Orca may stay silent, with what it was to say still unsaid, before
 # the expectation counts as missed
 QUIET = 10
+# the stand-in synthesiser's pace, characters a second
+PACE = 14
+
+# Speaks as a synthesiser of a fixed pace would, the characters a second its
+# pace file gives (none: at once): it notes each utterance in the speech file as
+# it starts and, in the timing log, when it starts and when it ends; an
+# utterance cut short has no end.
+STANDIN = """#!/bin/sh
+timing=$1
+speech=$2
+pace=$(cat "$3")
+shift 3
+text=$*
+printf '%s\\n' "$text" >> "$speech"
+printf 'start %s %s\\n' "$(date +%s.%N)" "$text" >> "$timing"
+if [ "$pace" -gt 0 ]; then
+    sleep "$(awk -v n="${#text}" -v pace="$pace" 'BEGIN { printf "%.3f", n / pace }')"
+fi
+printf 'end %s %s\\n' "$(date +%s.%N)" "$text" >> "$timing"
+"""
 
 
 class Speech:
@@ -51,11 +78,13 @@ class Speech:
 
     def end_of(self, text, phrases, any_order):
         """Where the phrases end in what was heard since the last expectation, or
-        None; a tuple among them is one phrase said in any of its ways."""
+        None; a tuple among them is one phrase said in any of its ways, and a
+        full stop at a phrase's end may be missing."""
         at = end = self.heard
         for phrase in phrases:
             start = self.heard if any_order else at
-            found = [(text.find(way, start), way) for way in (phrase if isinstance(phrase, tuple) else (phrase,))]
+            ways = [way.rstrip(".") for way in (phrase if isinstance(phrase, tuple) else (phrase,))]
+            found = [(text.find(way, start), way) for way in ways]
             found = [(where, way) for where, way in found if where >= 0]
             if not found:
                 return None
@@ -112,7 +141,8 @@ class DebugOutput:
         self.device = os.ttyname(self.writer)
         self.cleared = 0
         self.file = open(path, "wb")
-        threading.Thread(target=self.copy, daemon=True).start()
+        self.copying = threading.Thread(target=self.copy, daemon=True)
+        self.copying.start()
 
     def copy(self):
         tail = b""
@@ -130,6 +160,30 @@ class DebugOutput:
             tail = lines.pop()
             self.cleared += sum(CLEARED.encode() in line for line in lines)
 
+    def close(self):
+        """Once Orca has stopped: the rest of what it wrote copied, the file closed."""
+        os.close(self.writer)
+        self.copying.join(h.TIMEOUT)
+        self.file.close()
+
+
+@functools.cache
+def orca_release():
+    """Orca's major version, from what it says of itself: "43.1", or
+    "Orca version 48.1, AT-SPI2 version: 2.56.2"."""
+    return int(re.search(r"\d+", h.run("orca", "--version"))[0])
+
+
+def hears_shortcut_late():
+    """Orca 48 hears of a key that opens a window only after the window has
+    opened, and so stops presenting it for the key's echo; Orca 43 does not hear
+    of it at all."""
+    return orca_release() >= 48
+
+
+# the About dialog's button as Orca 43 and 48 name its role
+OK_BUTTON = ("OK push button", "OK button")
+
 
 def chord(speech, modifier, key, echo, seen):
     """A key pressed with a modifier held, as fingers do it: the modifier first,
@@ -144,28 +198,87 @@ def chord(speech, modifier, key, echo, seen):
     h.run("xdotool", "keyup", modifier)
 
 
-def speech_dispatcher_config(home, speech_file):
-    """A configuration whose only output module appends what it is given to speech_file."""
+class Utterances:
+    """When the stand-in synthesiser started and ended each utterance, from its log."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def all(self):
+        """(start, end or None, text) of every utterance, in the order they started."""
+        said = []
+        try:
+            with open(self.path, encoding="utf-8") as f:
+                for line in f:
+                    kind, at, text = (line.rstrip("\n").split(" ", 2) + [""])[:3]
+                    if kind == "start":
+                        said.append([float(at), None, text])
+                    elif kind == "end":
+                        match = next((u for u in reversed(said) if u[2] == text and u[1] is None), None)
+                        if match is not None:
+                            match[1] = float(at)
+        except FileNotFoundError:
+            pass
+        return said
+
+    def since(self, moment):
+        return [u for u in self.all() if u[0] >= moment]
+
+    def whole(self, what, text, since, seen):
+        """Waits for an utterance of text, started after since, to be heard to its end;
+        gives its start and end."""
+        def found():
+            return next(((u[0], u[1]) for u in self.since(since) if phrase_of(u[2]) == text and u[1] is not None), None)
+        return h.wait_for(f"{what}: {text!r} heard to its end", found,
+                          lambda: f"heard {[(round(u[0] - since, 2), u[1] and round(u[1] - since, 2), u[2]) for u in self.since(since)]}; {seen()}")
+
+
+def phrase_of(chunk):
+    """An utterance as a phrase of the program's: without the full stop Orca ends it with."""
+    return chunk.strip().rstrip(".")
+
+
+def brailled(orca_log):
+    """Every line Orca put on its braille display, in order."""
+    with open(orca_log, encoding="utf-8", errors="replace") as f:
+        return [m[1] for m in re.finditer(r"BRAILLE LINE:\s+'(.*)'$", f.read(), re.M)]
+
+
+def speech_dispatcher_config(home, speech_file, timing_file, pace_file):
+    """A configuration whose only output module is the stand-in synthesiser."""
     config = os.path.join(home, ".config", "speech-dispatcher")
     os.makedirs(os.path.join(config, "modules"))
+    standin = os.path.join(home, "standin.sh")
+    with open(standin, "w") as f:
+        f.write(STANDIN)
+    os.chmod(standin, 0o755)
+    set_pace(pace_file, 0)
     with open(os.path.join(config, "speechd.conf"), "w") as f:
         f.write('AddModule "file" "sd_generic" "file-generic.conf"\n'
                 'DefaultModule file\nDefaultLanguage "en"\nAudioOutputMethod "alsa"\n'
                 f'LogLevel 3\nLogDir "{home}"\n')
     with open(os.path.join(config, "modules", "file-generic.conf"), "w") as f:
-        f.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\"$DATA\\" >> {speech_file}"\n'
+        f.write(f'GenericExecuteSynth "{standin} {timing_file} {speech_file} {pace_file} \\"$DATA\\""\n'
                 'AddVoice "en" "MALE1" "file"\nGenericLanguage "en" "en" "utf-8"\n')
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\n")
     return config
 
 
+def set_pace(pace_file, characters_a_second):
+    with open(pace_file, "w") as f:
+        f.write(f"{characters_a_second}\n")
+
+
 def test(session, program):
     speech_file = session.path("speech.txt")
     speechd_socket = session.path("speechd.sock")
-    config = speech_dispatcher_config(session.home, speech_file)
+    config = speech_dispatcher_config(session.home, speech_file, session.path("timing.txt"), session.path("pace"))
     session.env["SPEECHD_ADDRESS"] = f"unix_socket:{speechd_socket}"
     speech = Speech(speech_file)
+    utterances = Utterances(session.path("timing.txt"))
+    # every announcement, as the braille display is to show it
+    announced = []
 
     # keys do not repeat (-r): a key's release can reach a window other than the one its press opened
     session.display("-screen", "0", "800x600x24", "-dpi", "96", "-r")
@@ -198,20 +311,22 @@ def test(session, program):
 
     # points inside the white area, which a border two pixels wide surrounds: each
     # is spoken as the white area counts it, two less each way
-    for (x, y), counts in (((52, 51), "Points: 1, Triangles: 0"),
-                           ((192, 31), "Points: 2, Triangles: 0"),
-                           ((122, 191), "Points: 3, Triangles: 1")):
+    for (x, y), counts in (((52, 51), "1 point, 0 triangles"),
+                           ((192, 31), "2 points, 0 triangles"),
+                           ((122, 191), "3 points, 1 triangle")):
         h.press(canvas, x, y)
         h.wait_for(f"the drawing area described with {counts}", described(counts), seen)
-        speech.expect(f"press at {x}, {y}", ["notification " + counts], seen)
+        speech.expect(f"press at {x}, {y}", [counts], seen)
+        announced.append(counts)
 
     # the keyboard position starts at the white area's centre, 445 by 325 pixels
-    for key, position, spoken in (("Right", "Position 223, 162", "notification 223, 162"),
-                                  ("shift+Down", "Position 223, 172", "notification 223, 172"),
-                                  ("space", "Points: 4, Triangles: 2", "notification Points: 4, Triangles: 2")):
+    for key, position, spoken in (("Right", "At 223, 162", "223, 162"),
+                                  ("shift+Down", "At 223, 172", "223, 172"),
+                                  ("space", "4 points, 2 triangles", "4 points, 2 triangles")):
         h.key(key)
         h.wait_for(f"the drawing area described with {position}", described(position), seen)
         speech.expect(f"key {key}", [spoken], seen)
+        announced.append(spoken)
 
     def where_am_i():
         if keeps_words():
@@ -223,34 +338,39 @@ def test(session, program):
         h.key("KP_Enter")
 
     where_am_i()
-    speech.expect("Where Am I", ["Drawing area", "Points: 4, Triangles: 2. Position 223, 172.",
-                                 "Arrow keys move the position by a pixel"], seen)
+    speech.expect("Where Am I", ["Drawing area", "4 points, 2 triangles.", "At 223, 172."], seen)
 
-    for step, spoken in ((1, "notification Triangle 1 of 2: 190, 29; 120, 189; 223, 172"),
-                         (2, "notification Triangle 2 of 2: 190, 29; 50, 49; 120, 189")):
+    for step, spoken in ((1, "First triangle, 1 of 2: 190, 29; 120, 189; 223, 172."),
+                         (2, "Last triangle, 2 of 2: 190, 29; 50, 49; 120, 189.")):
         h.key("Next")
         speech.expect(f"Page Down {step}", [spoken], seen)
+        announced.append(spoken.rstrip("."))
     h.key("Escape")
+    speech.expect("Escape", ["Exploring ended"], seen)
+    announced.append("Exploring ended")
 
     # the last insertion replayed: point 4 lay right of the others, so the super-triangle moved
     for what, key, phrases in (
-            ("replay step 1", "i", ["notification Replay of the last insertion, step 1 of 5",
+            ("replay step 1", "i", ["Replay of the last insertion, step 1 of 5",
                                     "Before point 4 at 223, 172: 7 triangles", "the super-triangle is new"]),
-            ("replay step 2", "Next", ["notification The circles of", "of 7 triangles contain point 4"]),
-            ("replay step 3", "Next", ["notification The hole has", "edges"]),
-            ("replay step 4", "Next", ["notification", "new triangles"]),
-            ("replay step 5", "Next", ["notification", "triangles with a super-triangle corner dropped; 2 triangles"])):
+            ("replay step 2", "Next", ["The circles of", "of 7 triangles contain point 4"]),
+            ("replay step 3", "Next", ["The hole has", "edges"]),
+            ("replay step 4", "Next", ["new triangles"]),
+            ("replay step 5", "Next", ["triangles with a super-triangle corner dropped; 2 triangles"])):
         h.key(key)
         speech.expect(what, phrases, seen)
     where_am_i()
     # to its end, so that what follows is not cut short
-    speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5", "Escape ends these"], seen)
+    speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5",
+                                               "corner dropped; 2 triangles"], seen)
     h.key("Escape")
+    speech.expect("Escape in the replay", ["Exploring ended"], seen)
 
     # the menu says its own name and Orca the item focused in it, whichever comes first
     chord(speech, "Alt_L", "f", r"\balt\b", seen)
     h.wait_for("the File menu showing with Exit focused", lambda: h.is_focused(app, "menu item", "Exit"), seen)
-    speech.expect("Alt+F", ["notification File", "Exit"], seen, any_order=True)
+    speech.expect("Alt+F", ["File.", "Exit."], seen, any_order=True)
+    announced.append("File")
     h.key("Escape")
     h.wait_for("the File menu closed, its title focused in the menu bar",
                lambda: h.is_focused(app, "menu item", "File") and not h.has(
@@ -259,14 +379,32 @@ def test(session, program):
     h.wait_for("the drawing area focused again", lambda: h.is_focused(app, "canvas", "Drawing area"), seen)
     speech.expect("the menu closed", ["Drawing area canvas"], seen)
 
-    chord(speech, "Alt_L", "a", r"\balt\b", seen)
-    h.wait_for("About active with OK focused", lambda: h.has(h.find(app, "dialog", "About Triangulation"),
-                                                             h.pyatspi.STATE_ACTIVE)
-               and h.is_focused(app, "push button", "OK"), seen)
-    # Orca 43 names the dialog; Orca 48 hears the key that opened it only after it
-    # began to, and so stops that for the key's echo and then names the button focused
-    speech.expect("About opens", [("About Triangulation dialog", "OK button"),
-                                  "notification Delaunay Triangulation. Version: Non-Constrained"], seen)
+    def about_opens(what):
+        """Opens About with Alt+A and checks that Orca reads each of its lines once."""
+        chord(speech, "Alt_L", "a", r"\balt\b", seen)
+        h.wait_for("About active with OK focused", lambda: h.has(h.find(app, "dialog", "About Triangulation"),
+                                                                 h.pyatspi.STATE_ACTIVE)
+                   and h.is_focused(app, "push button", "OK"), seen)
+        since = speech.heard
+        lines = ["About Triangulation dialog", "Delaunay Triangulation.", "Version: Non-Constrained.",
+                 "Triangulation by Bowyer\u2013Watson incremental insertion.",
+                 "Written in C++ by the Triangulate developers."]
+        if hears_shortcut_late():
+            # Orca hears the key that opened About once About is open, and stops
+            # reading it for the key's echo: what is left is the button focused
+            lines = []
+        speech.expect(what, lines + [OK_BUTTON], seen)
+        # and nothing of it again once Orca is done with it
+        quiet(utterances, 2, seen)
+        read = speech.text()[since:]
+        twice = [line for line in lines + [OK_BUTTON]
+                 if sum(read.count(way) for way in (line if isinstance(line, tuple) else (line,))) != 1]
+        if twice:
+            raise h.Failure(f"{what}: not read once each: {twice!r} in {read!r}")
+        print(f"ok   {what}, each line once")
+        speech.heard = len(speech.text())
+
+    about_opens("About opens")
 
     # back in the main window through the window manager, with About still open,
     # the keyboard adds a fifth point
@@ -275,12 +413,91 @@ def test(session, program):
         h.find(app, "frame", "Triangulate"), h.pyatspi.STATE_ACTIVE) and h.is_focused(app, "canvas", "Drawing area"),
         seen)
     speech.expect("the main window again", ["Drawing area canvas"], seen)
-    for key, state, spoken in (("shift+Left", "Position 213, 172", "notification 213, 172"),
-                               ("space", "Points: 5, Triangles: 3", "notification Points: 5, Triangles: 3")):
+    for key, state, spoken in (("shift+Left", "At 213, 172", "213, 172"),
+                               ("space", "5 points, 3 triangles", "5 points, 3 triangles")):
         h.key(key)
         h.wait_for(f"the drawing area described with {state}", described(state), seen)
         speech.expect(f"key {key} with About open", [spoken], seen)
+        announced.append(spoken)
+
+    # from here on the synthesiser takes its time; only keys follow, which Orca hears of first
+    quiet(utterances, 1, seen)
+    set_pace(session.path("pace"), PACE)
+
+    # a burst of moves at four keys a second: the position reached is heard whole
+    # within a second of the last key, the ones before it cut short by the next key
+    for _ in range(4):
+        time.sleep(0.25)
+        h.key("Right")
+    last_key = time.time()
+    started, ended = utterances.whole("the burst's last position", "217, 172", last_key - 0.25, seen)
+    if ended - last_key > 1.0:
+        raise h.Failure(f"the burst's last position ended {ended - last_key:.2f} s after the last key, over 1 s")
+    print(f"ok   four moves at four keys a second: the last heard whole {ended - last_key:.2f} s after the last key")
+    speech.expect("the burst", ["217, 172"], seen)
+    announced.append("217, 172")
+
+    # points added at one key a second: the counts come first once Orca has echoed the key, the
+    # point count at their head; the last, with no key after it, is heard whole
+    keys = [("space", "6 points, 4 triangles"), ("Right", "218, 172"), ("space", "7 points, 5 triangles")]
+    for key, spoken in keys:
+        pressed = time.time()
+        h.key(key)
+        time.sleep(1)
+        head = next((u for u in utterances.since(pressed) if phrase_of(u[2]) == spoken), None)
+        if head is None:
+            raise h.Failure(f"{key} at one key a second: {spoken!r} not begun before the next key; "
+                            f"heard {utterances.since(pressed)!r}")
+        announced.append(spoken)
+    utterances.whole("the last counts at one key a second", keys[-1][1], pressed, seen)
+    print("ok   counts at one key a second: each begun before the next key, the last heard whole")
+    speech.expect("points at one key a second", [spoken for _, spoken in keys], seen)
+
+    # back from About: the drawing area's name, the counts and the position, short
+    about_window = h.window("About Triangulation")
+    h.activate(about_window)
+    h.wait_for("About active again", lambda: h.has(h.find(app, "dialog", "About Triangulation"),
+                                                   h.pyatspi.STATE_ACTIVE), seen)
+    speech.expect("About again", [OK_BUTTON], seen)
+    quiet(utterances, 2, seen)
+    closed = time.time()
+    h.key("Escape")
+    h.wait_for("the drawing area focused after About", lambda: h.is_focused(app, "canvas", "Drawing area"), seen)
+    speech.expect("the return from About", ["Triangulate frame", "Drawing area canvas", "7 points, 5 triangles.",
+                                            "At 218, 172."], seen)
+    _, ended = utterances.whole("the return from About", "At 218, 172", closed, seen)
+    first = min(u[0] for u in utterances.since(closed) if phrase_of(u[2]) != "escape")
+    if ended - first > 5.5:
+        raise h.Failure(f"the return from About took {ended - first:.2f} s to say, over about 5 s")
+    print(f"ok   the return from About said in {ended - first:.2f} s")
+
+    about_opens("About opens a second time")
+    h.key("Escape")
+    h.wait_for("the drawing area focused after About", lambda: h.is_focused(app, "canvas", "Drawing area"), seen)
+
+    # all that Orca wrote, once it has stopped
+    h.stop(orca)
+    debug.close()
+    shown = brailled(session.path("orca.log"))
+    at = 0
+    for text in announced:
+        found = next((i for i in range(at, len(shown)) if shown[i] == text), None)
+        if found is None:
+            raise h.Failure(f"{text!r} not on the braille display after {shown[at - 1] if at else 'the start'!r}; "
+                            f"it showed {shown[at:]!r}")
+        at = found + 1
+    print(f"ok   braille: each of {len(announced)} announcements shown as it was said")
     return 0
+
+
+def quiet(utterances, seconds, seen):
+    """Waits until the synthesiser has started nothing for so many seconds."""
+    def still():
+        said = utterances.all()
+        # one not ended may still be under way, for as long as its length takes
+        busy = max((u[1] or u[0] + len(u[2]) / PACE for u in said), default=0)
+        return time.time() - busy > seconds
+    h.wait_for(f"{seconds} s of silence", still, seen)
 
 
 def take_turn():

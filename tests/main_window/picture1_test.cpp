@@ -1,6 +1,8 @@
 #include <QBackingStore>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <random>
 #include <vector>
@@ -201,6 +203,9 @@ private slots:
     void everyPressPaintsAsDrawingAllAnew_data();
     void everyPressPaintsAsDrawingAllAnew();
     void theScreenShowsWhatIsPainted();
+    void partRepaintsLeaveWhatAWholeOneShows();
+    void keysGiveTheirSignals_data();
+    void keysGiveTheirSignals();
 };
 
 void Picture1Test::paintsThePixelsOfOneCallPerShape_data()
@@ -340,6 +345,167 @@ void Picture1Test::theScreenShowsWhatIsPainted()
             different += qAlpha(reference.pixel(x, y)) != 0 && reference.pixel(x, y) != shown.pixel(x, y);
     }
     QCOMPARE(different, 0);
+}
+
+void Picture1Test::partRepaintsLeaveWhatAWholeOneShows()
+{
+    // the keyboard's cross moved and triangles outlined in turn, each painted where it changed
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    PaintCounter counter;
+    picture.installEventFilter(&counter);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    Drawing drawing;
+    std::mt19937 random(2412u);
+    for (int press = 1; press <= 40; ++press)
+        OnPointerDown(picture, drawing, 1, 0, float(random() % 440 * 15), float(random() % 320 * 15));
+    // and lines every three pixels where the cross goes, so that no pixel it leaves is white by chance
+    for (float t = 2000; t < 2800; t += 45) {
+        picture.Line(2800, t, 3600, t);
+        picture.Line(t + 1000, 2000, t + 1000, 2800);
+    }
+    const auto painted = [&](const auto& change) {
+        counter.paints = 0;
+        change();
+        return QTest::qWaitFor([&] { return counter.paints > 0; });
+    };
+    const auto outline = [&](int t) {
+        const Module1::TriRec& tri = Module1::TriangleTable[t];
+        Picture1::Highlight shown;
+        const int corners[3] = {tri.V1, tri.V2, tri.V3};
+        for (int i = 0; i < 3; ++i)
+            shown.corners[i] = QPointF(Module1::PointTable[corners[i]].X, Module1::PointTable[corners[i]].Y);
+        shown.centre = (shown.corners[0] + shown.corners[1] + shown.corners[2]) / 3;
+        // some without a circle, where the corners alone bound the outline
+        shown.radius = t % 2 ? 0 : 150.0 * t;
+        return shown;
+    };
+    // what the window holds against the whole surface painted anew, in its white area
+    const auto sameAsWhole = [&] {
+        const qreal ratio = picture.devicePixelRatioF();
+        const auto* held = dynamic_cast<QImage*>(picture.backingStore()->paintDevice());
+        const QRect white(picture.contentsRect().topLeft() * ratio, picture.contentsRect().size() * ratio);
+        const QImage shown = held->copy(white).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage whole = Rendered(picture, ratio).copy(white);
+        return DifferentPixels(shown, whole);
+    };
+    QVERIFY(dynamic_cast<QImage*>(picture.backingStore()->paintDevice()));
+    for (int step = 0; step < 12; ++step) {
+        const Qt::Key key = step % 3 == 0 ? Qt::Key_Left : step % 3 == 1 ? Qt::Key_Down : Qt::Key_Up;
+        QVERIFY(painted([&] { QTest::keyClick(&picture, key, step % 2 ? Qt::ShiftModifier : Qt::NoModifier); }));
+    }
+    QCOMPARE(sameAsWhole(), 0);
+    for (int step = 0; step < 12; ++step)
+        QVERIFY(painted([&] { picture.SetHighlight(outline(1 + step % drawing.TriangleCount)); }));
+    QVERIFY(painted([&] { picture.SetHighlight(std::nullopt); }));
+    QVERIFY(painted([&] { picture.SetHighlight(outline(2)); }));
+    QCOMPARE(sameAsWhole(), 0);
+}
+
+namespace {
+
+// One signal of the surface as a spy records it: its name and its arguments.
+struct Emitted {
+    QByteArray signal;
+    QVariantList arguments;
+};
+
+Emitted Down(float x, float y)
+{
+    return {"pointerDown", {QVariant::fromValue(Qt::LeftButton), QVariant::fromValue(Qt::KeyboardModifiers{}), x, y}};
+}
+
+Emitted Moved(int x, int y)
+{
+    return {"keyPositionMoved", {QPoint(x, y)}};
+}
+
+Emitted Step(int step)
+{
+    return {"triangleStep", {step}};
+}
+
+const Emitted Ended{"exploringEnded", {}};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Emitted>)
+
+void Picture1Test::keysGiveTheirSignals_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("repeated");
+    QTest::addColumn<QList<Emitted>>("emitted");
+    // the white area is 445 by 325 pixels, so the position starts at (222, 162), 3330 by 2430 twips
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("Right") << Qt::Key_Right << none << false << QList{Moved(223, 162)};
+    QTest::newRow("Left") << Qt::Key_Left << none << false << QList{Moved(221, 162)};
+    QTest::newRow("Up") << Qt::Key_Up << none << false << QList{Moved(222, 161)};
+    QTest::newRow("Down") << Qt::Key_Down << none << false << QList{Moved(222, 163)};
+    QTest::newRow("Shift+Right") << Qt::Key_Right << shift << false << QList{Moved(232, 162)};
+    QTest::newRow("Shift+Up") << Qt::Key_Up << shift << false << QList{Moved(222, 152)};
+    QTest::newRow("keypad Left") << Qt::Key_Left << keypad << false << QList{Moved(221, 162)};
+    QTest::newRow("Right held down") << Qt::Key_Right << none << true << QList{Moved(223, 162)};
+    QTest::newRow("Space") << Qt::Key_Space << none << false << QList{Ended, Down(3330, 2430)};
+    QTest::newRow("Return") << Qt::Key_Return << none << false << QList{Ended, Down(3330, 2430)};
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << keypad << false << QList{Ended, Down(3330, 2430)};
+    QTest::newRow("Shift+Space, pressed as the left button alone")
+        << Qt::Key_Space << shift << false << QList{Ended, Down(3330, 2430)};
+    QTest::newRow("Space held down") << Qt::Key_Space << none << true << QList<Emitted>{};
+    QTest::newRow("Page Down") << Qt::Key_PageDown << none << false << QList{Step(1)};
+    QTest::newRow("Page Up") << Qt::Key_PageUp << none << false << QList{Step(-1)};
+    QTest::newRow("Escape") << Qt::Key_Escape << none << false << QList{Ended};
+    QTest::newRow("Ctrl+Right") << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ControlModifier) << false
+                                << QList<Emitted>{};
+    QTest::newRow("Alt+Space") << Qt::Key_Space << Qt::KeyboardModifiers(Qt::AltModifier) << false
+                               << QList<Emitted>{};
+    QTest::newRow("Ctrl+Page Down") << Qt::Key_PageDown << Qt::KeyboardModifiers(Qt::ControlModifier) << false
+                                    << QList<Emitted>{};
+    QTest::newRow("a letter") << Qt::Key_A << none << false << QList<Emitted>{};
+    QTest::newRow("Home") << Qt::Key_Home << none << false << QList<Emitted>{};
+}
+
+// The surface alone, without the window that acts on its signals.
+void Picture1Test::keysGiveTheirSignals()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, repeated);
+    QFETCH(QList<Emitted>, emitted);
+
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    QSignalSpy down(&picture, &Picture1::pointerDown);
+    QSignalSpy moved(&picture, &Picture1::keyPositionMoved);
+    QSignalSpy step(&picture, &Picture1::triangleStep);
+    QSignalSpy ended(&picture, &Picture1::exploringEnded);
+    // and the order they came in
+    QByteArrayList order;
+    connect(&picture, &Picture1::pointerDown, this, [&] { order << "pointerDown"; });
+    connect(&picture, &Picture1::keyPositionMoved, this, [&] { order << "keyPositionMoved"; });
+    connect(&picture, &Picture1::triangleStep, this, [&] { order << "triangleStep"; });
+    connect(&picture, &Picture1::exploringEnded, this, [&] { order << "exploringEnded"; });
+
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), repeated);
+    QApplication::sendEvent(&picture, &event);
+
+    const QList<std::pair<QByteArray, QSignalSpy*>> spies = {
+        {"pointerDown", &down}, {"keyPositionMoved", &moved}, {"triangleStep", &step}, {"exploringEnded", &ended}};
+    for (const auto& [name, spy] : spies) {
+        QList<QVariantList> expected;
+        for (const Emitted& e : emitted)
+            if (e.signal == name)
+                expected << e.arguments;
+        QCOMPARE(QList<QVariantList>(*spy), expected);
+    }
+    QByteArrayList expectedOrder;
+    for (const Emitted& e : emitted)
+        expectedOrder << e.signal;
+    QCOMPARE(order, expectedOrder);
 }
 
 QTEST_MAIN(Picture1Test)

@@ -54,15 +54,14 @@ def test(session, program):
         h.wait_for(f"{announced} announced after the press at {x}, {y}", lambda: counts() == expected, seen)
     check("announced changes", counts(), expected)
 
-    labels = sorted(p.name for p in h.parts(app) if h.role(p) == "label")
+    # the last announcement, as a label of a notification in a status bar
+    notifications = [p for p in h.parts(app) if h.role(p) == "notification"]
+    check("announcement", [(h.role(n.parent), n.name, [(h.role(q), q.name) for q in h.parts(n)])
+                           for n in notifications], [("status bar", "", [("label", "3 points, 1 triangle")])])
+    labels = sorted(p.name for p in h.parts(app) if h.role(p) == "label" and p.parent not in notifications)
     check("labels read", labels, ["Click The Pic Box to add points", "Points: 3", "Triangles: 1"])
     check("drawing area", [(p.name, p.description) for p in h.parts(app) if h.role(p) == "canvas"],
-          [("Drawing area", "Click to add a point. Points: 3, Triangles: 1. Position 222, 162. "
-                            "Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
-                            "a point there; Page Down and Page Up step through the triangles; "
-                            "I replays the last insertion, Page Down and Page Up stepping through it; "
-                            "P marks every point; E shows every circle and flags what breaks the "
-                            "empty-circle rule; Escape ends these.")])
+          [("Drawing area", "3 points, 1 triangle. At 222, 162.")])
     check("main title bar", h.title_bar(main_window), "Triangulate")
 
     h.key("alt+a")
@@ -76,13 +75,12 @@ def test(session, program):
           [h.role(p) for p in h.parts(dialog) if not p.name], [])
     check("About parts", [(h.role(p), p.name) for p in h.parts(dialog)], [
         ("image", "Triangulate icon"),
-        ("label", "Delaunay Triangulation"),
+        ("label", "Delaunay Triangulation. Version: Non-Constrained."),
         ("label", "Version: Non-Constrained"),
         ("label", "Triangulation by Bowyer\u2013Watson incremental insertion."),
         ("label", "Written in C++ by the Triangulate developers."),
         ("push button", "System Info..."),
         ("push button", "OK"),
-        ("notification", "Delaunay Triangulation. Version: Non-Constrained"),
     ])
 
     # with no system-information tool on the program's path, System Info says so in a box

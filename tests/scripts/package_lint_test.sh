@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/package-lint.sh against copies of a package made wrong one way each:
-# a misspelt dependency, no manual page, no copyright file. Each must fail, on
-# its own reason; the package as made must pass (the test command checks that).
+# a misspelt dependency, no manual page, no copyright file, metadata AppStream
+# rejects for more than the missing homepage. Each must fail, on its own
+# reason; the package as made must pass (the test command checks that).
 # Usage: tests/scripts/package_lint_test.sh triangulate_<version>_<arch>.deb
 set -euo pipefail
 lint=$(dirname "$0")/../../scripts/package-lint.sh
@@ -13,22 +14,28 @@ dpkg-deb -R "$package" "$work/tree"
 misspelt_depends() { sed -i 's/^Depends: qt6-qpa-plugins/Depends: qt6-qpa-plugin/' "$1/DEBIAN/control"; }
 no_manual_page() { rm "$1/usr/share/man/man1/triangulate.1.gz"; }
 no_copyright() { rm "$1/usr/share/doc/triangulate/copyright"; }
+metainfo_without_summary() { sed -i '/<summary>/d' "$1/usr/share/metainfo/org.triangulate.Triangulate.metainfo.xml"; }
 
-# how the copy is made wrong | what the check must say
+# how the copy is made wrong | what the check must say | lintian needed to see it
 cases=(
-    "misspelt_depends|FAIL Depends names packages apt does not know: qt6-qpa-plugin"
-    "no_manual_page|FAIL does not hold /usr/share/man/man1/triangulate.1.gz"
-    "no_copyright|FAIL does not hold /usr/share/doc/triangulate/copyright"
+    "misspelt_depends|FAIL Depends names packages apt does not know: qt6-qpa-plugin|no"
+    "no_manual_page|FAIL does not hold /usr/share/man/man1/triangulate.1.gz|no"
+    "no_copyright|FAIL does not hold /usr/share/doc/triangulate/copyright|no"
+    "metainfo_without_summary|FAIL AppStream rejects the package's metadata|no"
 )
 failures=0
 for case in "${cases[@]}"; do
-    IFS='|' read -r fault want <<<"$case"
+    IFS='|' read -r fault want lintian <<<"$case"
     rm -rf "$work/copy"
     cp -a "$work/tree" "$work/copy"
     "$fault" "$work/copy"
+    # the checksums of what the copy holds now, so that lintian finds only the fault
+    (cd "$work/copy" && find . -type f ! -path './DEBIAN/*' -printf '%P\0' | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
     dpkg-deb -b --root-owner-group "$work/copy" "$work/$fault.deb" >/dev/null
-    # lintian would find more in these; the checks before it suffice here
-    if output=$(LINTIAN_SKIP=1 bash "$lint" "$work/$fault.deb" 2>&1); then
+    # lintian would find more in the others; the checks before it suffice there
+    skip=1
+    [[ $lintian == yes ]] && skip=
+    if output=$(LINTIAN_SKIP=$skip bash "$lint" "$work/$fault.deb" 2>&1); then
         echo "FAIL $fault: the check passed it"
         failures=$((failures + 1))
     elif ! grep -qxF "$want" <<<"$output"; then

@@ -16,9 +16,25 @@ inline QString Heard(QObject* object, QAccessible::Text text = QAccessible::Name
     return face ? face->text(text) : QStringLiteral("<not accessible>");
 }
 
+// What a screen reader presents of a notification that appears: its name and
+// the labels it holds, as a braille display shows them.
+inline QString Presented(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    if (!face)
+        return QStringLiteral("<not accessible>");
+    QStringList parts;
+    if (!face->text(QAccessible::Name).isEmpty())
+        parts << face->text(QAccessible::Name);
+    for (int i = 0; i < face->childCount(); ++i)
+        if (face->child(i)->role() == QAccessible::StaticText)
+            parts << face->child(i)->text(QAccessible::Name);
+    return parts.join(QLatin1Char(' '));
+}
+
 // Switches accessibility on, as an assistive tool's arrival does, and keeps
 // every change Qt announces to it while this lives, with the text the tool
-// would read at that moment.
+// would read at that moment (of a notification, what it presents).
 class AccessibilityEvents {
 public:
     struct Event {
@@ -59,6 +75,11 @@ private:
     {
         if (!current)
             return;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(event->object());
+        if (face && face->role() == QAccessible::Notification) {
+            current->events.append({event->object(), event->type(), Presented(event->object())});
+            return;
+        }
         const QAccessible::Text text =
             event->type() == QAccessible::DescriptionChanged ? QAccessible::Description : QAccessible::Name;
         current->events.append({event->object(), event->type(), Heard(event->object(), text)});
