@@ -374,8 +374,11 @@ void Form1::ShowView(TeachingView shown, int step, const QString& before)
     viewWords = name + QLatin1Char(' ') + facts->words;
     picture1->SetOverlay(facts->overlay);
     DescribeDrawingArea();
-    // the view's name when it opens, then each step's facts alone
-    announcer->Say(before + (step == 1 && shown == TeachingView::Replay ? viewWords : facts->words));
+    // the view's name when it opens, then each step's facts alone, the last step saying so first
+    const bool last = shown == TeachingView::Replay && step == ViewOverlays::ReplaySteps;
+    announcer->Say(before + (step == 1 && shown == TeachingView::Replay ? viewWords
+                             : last                                    ? tr("Last step: %1").arg(facts->words)
+                                                                       : facts->words));
 }
 
 void Form1::ShowRefusal(const PressResult& result)

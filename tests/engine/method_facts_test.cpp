@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -321,6 +322,25 @@ TEST_P(Circles, flagsAreThoseOfAnExactCheck)
     ASSERT_EQ(check.circles.size(), static_cast<std::size_t>(count));
     for (int t = 1; t <= count; ++t)
         EXPECT_EQ(check.circles[static_cast<std::size_t>(t - 1)].corners[0], P[Module1::TriangleTable[t].V1]);
+}
+
+// A table no run makes, to show each flag: one triangle over a square's corners,
+// turning against the super-triangle, the fourth corner on its circle and the
+// centre strictly inside it.
+TEST(CheckCircles, flagsATableThatBreaksTheRule)
+{
+    EngineTest::LoadPoints({{0, 0}, {100, 0}, {0, 100}, {100, 100}, {50, 50}});
+    Module1::TriangleTable[1] = TriRec{1, 2, 3};
+    const Module1::CircleCheck check = Module1::CheckCircles(5, 1);
+    EXPECT_EQ(check.insideACircle, std::vector<int>{5});
+    EXPECT_EQ(check.inNoTriangle, (std::vector<int>{4, 5}));
+    EXPECT_EQ(check.turnedOther, std::vector<int>{1});
+    EXPECT_TRUE(check.flat.empty());
+    EXPECT_EQ(check.mostOnOneCircle, 4);
+    EXPECT_FALSE(check.allOnOneLine);
+    ASSERT_EQ(check.circles.size(), 1u);
+    EXPECT_DOUBLE_EQ(check.circles[0].centreX, 50);
+    EXPECT_DOUBLE_EQ(check.circles[0].radius, std::sqrt(5000.0));
 }
 
 Points WithRepeats(unsigned seed)

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "exact_predicates.h"
+#include "methodfacts.h"
 #include "reference_method.h"
 #include "validate.h"
 
@@ -353,6 +354,34 @@ std::string CheckGeneralPosition(const Points& points, const EngineTest::Outcome
                      + std::to_string(i + 1) + " is missing, though its circle holds no super-triangle corner";
         }
     }
+    return {};
+}
+
+std::string CheckViews(const EngineTest::Points& points, const EngineTest::Outcome& result)
+{
+    const int n = static_cast<int>(points.size());
+    EngineTest::LoadPoints(points);
+    std::copy(result.triangles.begin(), result.triangles.end(), Module1::TriangleTable + 1);
+    std::copy(result.super, result.super + 3, Module1::PointTable + n + 1);
+    const std::optional<Module1::InsertionSteps> steps = Module1::ReplayLastInsertion(n);
+    if (!steps)
+        return "no replay of a run that succeeded";
+    if (steps->result != result.triangles)
+        return "the replay's result is not the run's";
+    if (steps->fan.size() != steps->boundary.size())
+        return "the fan has not one triangle per boundary edge";
+    for (int slot : steps->conflicting) {
+        if (slot < 0 || slot >= static_cast<int>(steps->before.size()))
+            return "a conflicting triangle outside the triangulation before";
+    }
+    const Module1::CircleCheck check = Module1::CheckCircles(n, result.count);
+    if (check.circles.size() != static_cast<std::size_t>(result.count))
+        return "the circle check misses triangles";
+    const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n);
+    if (!cut)
+        return "no cut of a run that succeeded";
+    if (cut->dropped.size() + result.triangles.size() != steps->after.size())
+        return "the cut drops other triangles than the run";
     return {};
 }
 

@@ -43,4 +43,10 @@ std::string CheckGeneralPosition(const EngineTest::Points& points, const EngineT
 // (around a box a few twips across, the rounded centre can leave one out).
 bool SuitsGeneralPosition(const EngineTest::Points& points, const EngineTest::Outcome& result);
 
+// What holds for the facts the views show of a successful run, the engine's
+// tables holding it: the replay of the last insertion ends in the result, one
+// fan triangle per boundary edge, and the circle check and the super-triangle's
+// cut account for every triangle.
+std::string CheckViews(const EngineTest::Points& points, const EngineTest::Outcome& result);
+
 }  // namespace FuzzChecks

@@ -190,6 +190,12 @@ void RunOneSet(Bytes& in, std::uint32_t kind)
         if (!fault.empty())
             Fail("bad result in general position", fault, points);
     }
+    // the views' facts run the method again, more slowly: on the sets that run fast
+    if (engine.count != Module1::CapacityFailure && n <= 64) {
+        fault = FuzzChecks::CheckViews(points, engine);
+        if (!fault.empty())
+            Fail("a view's facts", fault, points);
+    }
 }
 
 // What a caller does between two calls.

@@ -27,7 +27,7 @@ import pyatspi  # noqa: E402
 # the longest any one awaited state may take: the program may run under a
 # sanitizer on a machine whose every core is busy
 TIMEOUT = 60
-# a test asks the shell's skip code of ctest for a run it cannot make here
+# the exit status that tells ctest (SKIP_RETURN_CODE) a test could not run here
 SKIPPED = 77
 
 
@@ -83,7 +83,7 @@ OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
 class Session:
     """A private home and runtime folder, and the processes a test starts in them.
     Used with `with`: on leaving, everything started is stopped, last first, and the
-    folder removed, unless the test failed, when it is kept and named for a look."""
+    folder removed, unless the test did not pass, when it is kept and named for a look."""
 
     def __init__(self, prefix):
         self.root = tempfile.mkdtemp(prefix=prefix)
@@ -220,9 +220,22 @@ def parts(node):
             yield from parts(child)
 
 
-def find(node, role, name=None):
+# the roles the tests name, by the names Debian 12's AT-SPI gives them; a later
+# one names some otherwise ("button"), but numbers them the same
+ROLES = {int(getattr(Atspi.Role, name)): name.lower().replace("_", " ") for name in (
+    "ALERT", "CANVAS", "DIALOG", "FILLER", "FRAME", "IMAGE", "LABEL", "MENU_BAR", "MENU_ITEM",
+    "NOTIFICATION", "POPUP_MENU", "PUSH_BUTTON", "STATUS_BAR")}
+
+
+def role(accessible):
+    """The accessible's role, as ROLES names it."""
+    number = int(accessible.getRole())
+    return ROLES.get(number, accessible.getRole().value_nick)
+
+
+def find(node, kind, name=None):
     """The first accessible below node with this role (and name, when given)."""
-    return next((p for p in parts(node) if p.getRoleName() == role and (name is None or p.name == name)), None)
+    return next((p for p in parts(node) if role(p) == kind and (name is None or p.name == name)), None)
 
 
 def has(accessible, state):
@@ -230,13 +243,13 @@ def has(accessible, state):
 
 
 def label(accessible):
-    return f"{accessible.getRoleName()} {accessible.name!r}" if accessible is not None else "nothing"
+    return f"{role(accessible)} {accessible.name!r}" if accessible is not None else "nothing"
 
 
 def focus(app):
     """The window that is active and the part that has the keyboard focus, as a
     screen reader asks for them, and the window the window manager made active."""
-    windows = [label(w) for w in parts(app) if w.getRoleName() in ("frame", "dialog", "alert")
+    windows = [label(w) for w in parts(app) if role(w) in ("frame", "dialog", "alert")
                and has(w, pyatspi.STATE_ACTIVE)]
     focused = [label(p) for p in parts(app) if has(p, pyatspi.STATE_FOCUSED)]
     try:
@@ -247,9 +260,9 @@ def focus(app):
             f"window manager's active window: {active!r}")
 
 
-def is_focused(app, role, name):
+def is_focused(app, kind, name):
     """Whether the part named so has the keyboard focus in the active window."""
-    part = find(app, role, name)
+    part = find(app, kind, name)
     return has(part, pyatspi.STATE_FOCUSED) and part
 
 

@@ -935,6 +935,9 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
                  qPrintable(Heard(picture, QAccessible::Description)));
         key(Qt::Key_PageDown);
     }
+    // Page Down stops at the last step, which says so again
+    QCOMPARE(replayed.Announced(announcer(), QAccessible::ObjectShow).last(),
+             QStringLiteral("Last step: 6 triangles with a super-triangle corner dropped; 3 triangles."));
     key(Qt::Key_PageUp, {}, 9);
     // point 4 inside the others' box: the same super-triangle; 3 points in it made
     // 7 triangles; deep inside the first three points' triangle, only that one's
@@ -943,7 +946,7 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
     QCOMPARE(spoken.mid(0, 5),
              (QStringList{"Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles.",
                           "The circles of 1 of 7 triangles contain point 4.", "The hole has 3 edges.",
-                          "3 new triangles.", "6 triangles with a super-triangle corner dropped; 3 triangles."}));
+                          "3 new triangles.", "Last step: 6 triangles with a super-triangle corner dropped; 3 triangles."}));
     // Page Up stops at the first step
     QCOMPARE(spoken.last(), QStringLiteral("Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles."));
 

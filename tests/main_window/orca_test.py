@@ -23,11 +23,15 @@ Usage (as the tests run it): dbus-run-session -- orca_test.py PROGRAM
 Runs of it on one machine take turns; it exits with 77 (skipped) when an Orca
 it did not start runs, which would keep its own from starting.
 """
+import functools
+import importlib.util
 import os
 import re
 import socket
 import sys
+import threading
 import time
+import tty
 
 import a11y_harness as h
 
@@ -57,7 +61,9 @@ printf 'end %s %s\\n' "$(date +%s.%N)" "$text" >> "$timing"
 
 
 class Speech:
-    """What Orca has spoken so far, as one line of text with single spaces."""
+    """What Orca has spoken so far, as one line of text with single spaces. The
+    phrases awaited are the program's own words: whether Orca ends an utterance
+    with a full stop differs from one release to another."""
 
     def __init__(self, path):
         self.path = path
@@ -71,13 +77,19 @@ class Speech:
             return ""
 
     def end_of(self, text, phrases, any_order):
-        """Where the phrases end in what was heard since the last expectation, or None."""
+        """Where the phrases end in what was heard since the last expectation, or
+        None; a tuple among them is one phrase said in any of its ways, and a
+        full stop at a phrase's end may be missing."""
         at = end = self.heard
         for phrase in phrases:
-            found = text.find(phrase, self.heard if any_order else at)
-            if found < 0:
+            start = self.heard if any_order else at
+            ways = [way.rstrip(".") for way in (phrase if isinstance(phrase, tuple) else (phrase,))]
+            found = [(text.find(way, start), way) for way in ways]
+            found = [(where, way) for where, way in found if where >= 0]
+            if not found:
                 return None
-            at = found + len(phrase)
+            where, way = min(found)
+            at = where + len(way)
             end = max(end, at)
         return end
 
@@ -103,6 +115,74 @@ class Speech:
                 raise h.Failure(f"{what}: expected {phrases!r}{' in any order' if any_order else ''}, "
                                 f"heard {text[self.heard:]!r}; {seen()}")
             time.sleep(0.05)
+
+
+# Some releases of Orca (48 does, 43 does not) keep what they said about an
+# object for up to two seconds, until a thread of theirs clears it, so that
+# Where Am I right after a change still says what was true before it; the
+# debug output says when the clearing comes.
+CLEARED = "GENERATOR: Clearing cache."
+
+
+def keeps_words():
+    """Whether this Orca keeps what it said for a while (its own source says so)."""
+    generator = os.path.join(os.path.dirname(importlib.util.find_spec("orca").origin), "generator.py")
+    with open(generator, encoding="utf-8") as f:
+        return CLEARED in f.read()
+
+
+class DebugOutput:
+    """Orca's debug output as it comes, kept in a file. Orca writes a file in
+    blocks, a terminal line by line, so it is given a terminal, read here."""
+
+    def __init__(self, path):
+        self.reader, self.writer = os.openpty()
+        tty.setraw(self.writer)
+        self.device = os.ttyname(self.writer)
+        self.cleared = 0
+        self.file = open(path, "wb")
+        self.copying = threading.Thread(target=self.copy, daemon=True)
+        self.copying.start()
+
+    def copy(self):
+        tail = b""
+        while True:
+            try:
+                chunk = os.read(self.reader, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            self.file.write(chunk)
+            self.file.flush()
+            tail += chunk
+            lines = tail.split(b"\n")
+            tail = lines.pop()
+            self.cleared += sum(CLEARED.encode() in line for line in lines)
+
+    def close(self):
+        """Once Orca has stopped: the rest of what it wrote copied, the file closed."""
+        os.close(self.writer)
+        self.copying.join(h.TIMEOUT)
+        self.file.close()
+
+
+@functools.cache
+def orca_release():
+    """Orca's major version, from what it says of itself: "43.1", or
+    "Orca version 48.1, AT-SPI2 version: 2.56.2"."""
+    return int(re.search(r"\d+", h.run("orca", "--version"))[0])
+
+
+def hears_shortcut_late():
+    """Orca 48 hears of a key that opens a window only after the window has
+    opened, and so stops presenting it for the key's echo; Orca 43 does not hear
+    of it at all."""
+    return orca_release() >= 48
+
+
+# the About dialog's button as Orca 43 and 48 name its role
+OK_BUTTON = ("OK push button", "OK button")
 
 
 def chord(speech, modifier, key, echo, seen):
@@ -192,9 +272,9 @@ def set_pace(pace_file, characters_a_second):
 
 def test(session, program):
     speech_file = session.path("speech.txt")
-    socket = session.path("speechd.sock")
+    speechd_socket = session.path("speechd.sock")
     config = speech_dispatcher_config(session.home, speech_file, session.path("timing.txt"), session.path("pace"))
-    session.env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+    session.env["SPEECHD_ADDRESS"] = f"unix_socket:{speechd_socket}"
     speech = Speech(speech_file)
     utterances = Utterances(session.path("timing.txt"))
     # every announcement, as the braille display is to show it
@@ -204,10 +284,11 @@ def test(session, program):
     session.display("-screen", "0", "800x600x24", "-dpi", "96", "-r")
     session.window_manager()
     session.accessibility_bus()
-    session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", socket,
+    session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", speechd_socket,
                    "-P", session.path("speechd.pid")])
-    h.wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket))
-    orca = session.start(["orca", "--debug-file", session.path("orca.log")])
+    h.wait_for("speech-dispatcher's socket", lambda: os.path.exists(speechd_socket))
+    debug = DebugOutput(session.path("orca.log"))
+    orca = session.start(["orca", "--debug-file", debug.device])
     try:
         # however long its start takes on a busy machine
         speech.expect("Orca starts", ["Screen reader on."], lambda: "no program started yet", quiet=None)
@@ -247,7 +328,16 @@ def test(session, program):
         speech.expect(f"key {key}", [spoken], seen)
         announced.append(spoken)
 
-    h.key("KP_Enter")
+    def where_am_i():
+        if keeps_words():
+            # what Orca said about the drawing area before its last change goes
+            # first, as for someone who lets a moment pass before asking
+            since = debug.cleared
+            h.wait_for("Orca to clear what it keeps about what it presented",
+                       lambda: debug.cleared > since, seen)
+        h.key("KP_Enter")
+
+    where_am_i()
     speech.expect("Where Am I", ["Drawing area", "4 points, 2 triangles.", "At 223, 172."], seen)
 
     for step, spoken in ((1, "First triangle, 1 of 2: 190, 29; 120, 189; 223, 172."),
@@ -269,7 +359,7 @@ def test(session, program):
             ("replay step 5", "Next", ["triangles with a super-triangle corner dropped; 2 triangles"])):
         h.key(key)
         speech.expect(what, phrases, seen)
-    h.key("KP_Enter")
+    where_am_i()
     # to its end, so that what follows is not cut short
     speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5",
                                                "corner dropped; 2 triangles"], seen)
@@ -299,11 +389,16 @@ def test(session, program):
         lines = ["About Triangulation dialog", "Delaunay Triangulation.", "Version: Non-Constrained.",
                  "Triangulation by Bowyer\u2013Watson incremental insertion.",
                  "Written in C++ by the Triangulate developers."]
-        speech.expect(what, lines + ["OK push button"], seen)
+        if hears_shortcut_late():
+            # Orca hears the key that opened About once About is open, and stops
+            # reading it for the key's echo: what is left is the button focused
+            lines = []
+        speech.expect(what, lines + [OK_BUTTON], seen)
         # and nothing of it again once Orca is done with it
         quiet(utterances, 2, seen)
         read = speech.text()[since:]
-        twice = [line for line in lines + ["OK push button"] if read.count(line) != 1]
+        twice = [line for line in lines + [OK_BUTTON]
+                 if sum(read.count(way) for way in (line if isinstance(line, tuple) else (line,))) != 1]
         if twice:
             raise h.Failure(f"{what}: not read once each: {twice!r} in {read!r}")
         print(f"ok   {what}, each line once")
@@ -363,7 +458,7 @@ def test(session, program):
     h.activate(about_window)
     h.wait_for("About active again", lambda: h.has(h.find(app, "dialog", "About Triangulation"),
                                                    h.pyatspi.STATE_ACTIVE), seen)
-    speech.expect("About again", ["OK push button"], seen)
+    speech.expect("About again", [OK_BUTTON], seen)
     quiet(utterances, 2, seen)
     closed = time.time()
     h.key("Escape")
@@ -380,8 +475,9 @@ def test(session, program):
     h.key("Escape")
     h.wait_for("the drawing area focused after About", lambda: h.is_focused(app, "canvas", "Drawing area"), seen)
 
-    # Orca writes all of its log once it stops
+    # all that Orca wrote, once it has stopped
     h.stop(orca)
+    debug.close()
     shown = brailled(session.path("orca.log"))
     at = 0
     for text in announced:

@@ -28,7 +28,7 @@ def test(session, program):
     session.accessibility_bus()
 
     def on_name(event):
-        if event.source.getRoleName() == "label":
+        if h.role(event.source) == "label":
             heard.append(event.source.name)
 
     h.pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
@@ -55,12 +55,12 @@ def test(session, program):
     check("announced changes", counts(), expected)
 
     # the last announcement, as a label of a notification in a status bar
-    notifications = [p for p in h.parts(app) if p.getRoleName() == "notification"]
-    check("announcement", [(n.parent.getRoleName(), n.name, [(q.getRoleName(), q.name) for q in h.parts(n)])
+    notifications = [p for p in h.parts(app) if h.role(p) == "notification"]
+    check("announcement", [(h.role(n.parent), n.name, [(h.role(q), q.name) for q in h.parts(n)])
                            for n in notifications], [("status bar", "", [("label", "3 points, 1 triangle")])])
-    labels = sorted(p.name for p in h.parts(app) if p.getRoleName() == "label" and p.parent not in notifications)
+    labels = sorted(p.name for p in h.parts(app) if h.role(p) == "label" and p.parent not in notifications)
     check("labels read", labels, ["Click The Pic Box to add points", "Points: 3", "Triangles: 1"])
-    check("drawing area", [(p.name, p.description) for p in h.parts(app) if p.getRoleName() == "canvas"],
+    check("drawing area", [(p.name, p.description) for p in h.parts(app) if h.role(p) == "canvas"],
           [("Drawing area", "3 points, 1 triangle. At 222, 162.")])
     check("main title bar", h.title_bar(main_window), "Triangulate")
 
@@ -72,8 +72,8 @@ def test(session, program):
         and h.find(app, "dialog"), seen)
     check("About dialog name", dialog.name, "About Triangulation")
     check("About parts without a name",
-          [p.getRoleName() for p in h.parts(dialog) if not p.name], [])
-    check("About parts", [(p.getRoleName(), p.name) for p in h.parts(dialog)], [
+          [h.role(p) for p in h.parts(dialog) if not p.name], [])
+    check("About parts", [(h.role(p), p.name) for p in h.parts(dialog)], [
         ("image", "Triangulate icon"),
         ("label", "Delaunay Triangulation. Version: Non-Constrained."),
         ("label", "Version: Non-Constrained"),
