@@ -114,7 +114,7 @@ void FromScratch(benchmark::State& state, const std::vector<Points>& sets)
     Clock::duration delaunator{};
     std::int16_t triangles = 0;
     std::size_t faces = 0;
-    std::size_t delaunatorTriangles = 0;
+    [[maybe_unused]] std::size_t delaunatorTriangles = 0;
     for (auto _ : state) {
         for (int k = 0; k < SetCount; ++k) {
             const auto start = Clock::now();
