@@ -482,7 +482,9 @@ def test(session, program):
     closed = time.time()
     h.key("Escape")
     h.wait_for("the drawing area focused after About", lambda: h.is_focused(app, "canvas", "Drawing area"), seen)
-    speech.expect("the return from About", ["Triangulate frame", "Drawing area canvas", "7 points, 5 triangles.",
+    # Orca 48 names the frame on the way back only now and then; the words that
+    # are the program's are the drawing area's
+    speech.expect("the return from About", ["Drawing area canvas", "7 points, 5 triangles.",
                                             "At 218, 172."], seen)
     _, ended = utterances.whole("the return from About", "At 218, 172", closed, seen)
     first = min(u[0] for u in utterances.since(closed) if phrase_of(u[2]) != "escape")
