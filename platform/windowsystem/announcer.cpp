@@ -1,5 +1,6 @@
 #include "announcer.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 #include "accessiblerole.h"
@@ -37,15 +38,22 @@ Announcer::Announcer(QWidget* parent)
 
 void Announcer::Say(const QString& message)
 {
+    said = message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // a notification as its source, so that a screen reader never takes it for a repeat of the last
+    QAccessibleAnnouncementEvent announcement(notification, message);
+    QAccessible::updateAccessibility(&announcement);
+#else
     // a text change alone is not presented; a notification that appears is
     notification->hide();
     text->setText(message);
     notification->show();
+#endif
 }
 
 QString Announcer::message() const
 {
-    return text->text();
+    return said;
 }
 
 }  // namespace Platform

@@ -16,11 +16,14 @@ public:
 };
 
 // Speaks a short message through the screen reader and shows it on its
-// braille display, whether or not the focus is near. Nothing of it is seen:
-// an empty bar in the status bar role holds a notification that appears anew
-// for each message, and the notification holds the message as a label. A
-// screen reader speaks a notification of a status bar without the role word
-// first, and brailles the labels it holds.
+// braille display, whether or not the focus is near. Nothing of it is seen.
+// Where Qt announces (6.8 on), the message is an announcement of a
+// notification that never shows, which a screen reader presents as a message:
+// spoken without a role word, and flashed in braille. Before that, an empty
+// bar in the status bar role holds a notification that appears anew for each
+// message, holding the message as a label: a screen reader speaks a
+// notification of a status bar without the role word first, and brailles the
+// labels it holds.
 class Announcer : public QWidget {
     Q_OBJECT
 
@@ -34,6 +37,7 @@ public:
 private:
     QWidget* notification = nullptr;
     QLabel* text = nullptr;
+    QString said;
 };
 
 }  // namespace Platform

@@ -41,7 +41,7 @@ void Corners110DpiTest::cornersAreSpokenAtThePixelsPressed()
 
     AccessibilityEvents heard;
     QTest::keyClick(picture, Qt::Key_PageDown);
-    QCOMPARE(heard.Announced(form.findChild<QWidget*>("announcement"), QAccessible::ObjectShow),
+    QCOMPARE(heard.Announced(form.findChild<QWidget*>("announcement"), AnnouncedBy),
              QStringList{"Only triangle: 300, 100; 100, 100; 200, 300"});
 }
 

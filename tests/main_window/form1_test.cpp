@@ -254,7 +254,7 @@ void Form1Test::accessKeysReachTheMenus()
     QTest::keyClick(form.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(file->isVisible());
     // a screen reader names the item it lands on; the menu's own name comes as a notification
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), QStringList{"File"});
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy), QStringList{"File"});
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!file->isVisible());
 
@@ -382,13 +382,13 @@ void Form1Test::readerHearsWhatTheLabelsShow()
              (QStringList{"1 point, 0 triangles. At 222, 162.", "2 points, 0 triangles. At 222, 162.",
                           "3 points, 1 triangle. At 222, 162."}));
     QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
-    // and, for screen readers that present only what appears, a notification each time, the numbers first
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+    // and an announcement each time, the numbers first
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              (QStringList{"1 point, 0 triangles", "2 points, 0 triangles", "3 points, 1 triangle"}));
 
     // the keys are told on request
     key(Qt::Key_F1);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(), Keys);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), Keys);
 }
 
 void Form1Test::menusKeepTheirNames()
@@ -593,7 +593,7 @@ void Form1Test::keyPressStoresWhatAMousePressStores()
     QCOMPARE(form->nextPoint(), std::int16_t{2});
     QCOMPARE(QPoint(Module1::PointTable[1].X, Module1::PointTable[1].Y), twips);
     QCOMPARE(points(), QStringLiteral("Points: 1"));
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), QStringList{"1 point, 0 triangles"});
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy), QStringList{"1 point, 0 triangles"});
 
     // a mouse press at that pixel stores the same point
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->contentsRect().topLeft() + twips / 15);
@@ -635,7 +635,7 @@ void Form1Test::positionStopsAtEachBorder()
     AccessibilityEvents heard;
     for (const auto& [k, modifiers] : moves)
         key(k, modifiers);
-    const QStringList said = heard.Announced(announcer(), QAccessible::ObjectShow);
+    const QStringList said = heard.Announced(announcer(), AnnouncedBy);
     // every key is answered, the step that moves no more as well
     QCOMPARE(said.size(), moves.size());
     QCOMPARE(said.last(), spoken);
@@ -811,7 +811,7 @@ void Form1Test::exploringSpeaksEachStep()
     AccessibilityEvents heard;
     for (const QString& s : steps)
         step(s);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow), spoken);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy), spoken);
 }
 
 void Form1Test::exploringLeavesTheTablesAndEscapeThePixels()
@@ -834,7 +834,7 @@ void Form1Test::exploringLeavesTheTablesAndEscapeThePixels()
     for (const Qt::Key step : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp,
                                Qt::Key_PageUp})
         key(step);
-    QStringList spoken = heard.Announced(announcer(), QAccessible::ObjectShow);
+    QStringList spoken = heard.Announced(announcer(), AnnouncedBy);
     QCOMPARE(spoken.size(), 7);
     // the first and the last say so, each time a step stops there
     const QStringList starts = {"First triangle, 1 of 3: ", "Triangle 2 of 3: ", "Last triangle, 3 of 3: ",
@@ -845,12 +845,12 @@ void Form1Test::exploringLeavesTheTablesAndEscapeThePixels()
     QCOMPARE(spoken[5], spoken[0]);
 
     key(Qt::Key_Escape);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(), QStringLiteral("Exploring ended"));
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), QStringLiteral("Exploring ended"));
     QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("4 points, 3 triangles. At 222, 161."));
     QCOMPARE(surfaceImage(), before);
     // once ended, Escape has nothing more to say
     key(Qt::Key_Escape);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).size(), 8);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).size(), 8);
     QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
     QVERIFY(SamePoints(pointsBefore));
     QCOMPARE(tris(), QStringLiteral("Triangles: 3"));
@@ -865,7 +865,7 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
     click(1500, 2400);
     AccessibilityEvents heard;
     key(Qt::Key_PageDown);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              QStringList{"Only triangle: 250, 100; 100, 100; 100, 160"});
 
     const QImage image = surfaceImage();
@@ -895,7 +895,7 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1));
     QCOMPARE(form->nextPoint(), std::int16_t{4});
     QCOMPARE(coloured(surfaceImage()), 0);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).size(), 1);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).size(), 1);
     key(Qt::Key_PageDown);
     QVERIFY(coloured(surfaceImage()) > 0);
     // and what a press inside adds is drawn in black alone
@@ -910,7 +910,7 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
     click(1500, 1500);
     click(4500, 1500);
     key(Qt::Key_I);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              (QStringList{"No insertion to replay: the drawing triangulates from the third point on.",
                           "1 point, 0 triangles", "2 points, 0 triangles",
                           "No insertion to replay: the drawing triangulates from the third point on."}));
@@ -936,13 +936,13 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
         key(Qt::Key_PageDown);
     }
     // Page Down stops at the last step, which says so again
-    QCOMPARE(replayed.Announced(announcer(), QAccessible::ObjectShow).last(),
+    QCOMPARE(replayed.Announced(announcer(), AnnouncedBy).last(),
              QStringLiteral("Last step: 6 triangles with a super-triangle corner dropped; 3 triangles."));
     key(Qt::Key_PageUp, {}, 9);
     // point 4 inside the others' box: the same super-triangle; 3 points in it made
     // 7 triangles; deep inside the first three points' triangle, only that one's
     // circle holds it, so the hole has its 3 sides
-    const QStringList spoken = replayed.Announced(announcer(), QAccessible::ObjectShow);
+    const QStringList spoken = replayed.Announced(announcer(), AnnouncedBy);
     QCOMPARE(spoken.mid(0, 5),
              (QStringList{"Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles.",
                           "The circles of 1 of 7 triangles contain point 4.", "The hole has 3 edges.",
@@ -1019,7 +1019,7 @@ void Form1Test::circlesViewFlagsWhatBreaksTheRule()
     QCOMPARE(tris(), QStringLiteral("Triangles: 6"));
     AccessibilityEvents heard;
     key(Qt::Key_E);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              QStringList{"All 6 circles are empty; 6 points lie on one circle; 1 triangle turns the other way."});
     QVERIFY(Heard(picture, QAccessible::Description).contains(QStringLiteral("Every circle. All 6 circles")));
     // the circle through them, centre (2850, 2400) twips, radius 750 * sqrt(10)
@@ -1039,7 +1039,7 @@ void Form1Test::circlesViewFlagsWhatBreaksTheRule()
     // a point strictly inside their circle: the rule holds again, and says so
     click(2850, 2400);
     key(Qt::Key_E);
-    const QString words = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+    const QString words = heard.Announced(announcer(), AnnouncedBy).last();
     QVERIFY2(words.startsWith(QStringLiteral("All ")) && words.contains(QStringLiteral("circles are empty")),
              qPrintable(words));
 }
@@ -1056,7 +1056,7 @@ void Form1Test::pointsOnOneLineShowWhenMarked()
     for (const QPoint& p : {QPoint(100, 100), QPoint(200, 200), QPoint(300, 300)})
         QCOMPARE(surfaceImage().pixelColor(p), QColor(Qt::black));
     key(Qt::Key_E);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              (QStringList{"3 points marked.", "3 points lie in no triangle: they are on one line."}));
     // each point flagged with a ring
     QCOMPARE(surfaceImage().pixelColor(100 + 6, 100), QColor(200, 0, 0));
@@ -1074,7 +1074,7 @@ void Form1Test::superTriangleViewShowsWhyAHullTriangleIsMissing()
     const QImage plain = surfaceImage();
     AccessibilityEvents heard;
     key(Qt::Key_S);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow),
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              QStringList{"The super-triangle's corners are at -200, -10; 200, 590; 600, -10. 7 triangles with a "
                          "super-triangle corner dropped. 1 gap along the hull. Gap 1: the circle through 300, 200; "
                          "200, 180; 100, 200 reaches a super-triangle corner."});
@@ -1101,7 +1101,7 @@ void Form1Test::previewIsTheInsertionSpaceThenMakes()
     AccessibilityEvents heard;
     click(1500, 1500);
     key(Qt::Key_C);
-    QCOMPARE(heard.Announced(announcer(), QAccessible::ObjectShow).last(),
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(),
              QStringLiteral("No preview: the drawing triangulates from the third point on."));
     for (const auto& [x, y] : {std::pair{4500, 1500}, {3000, 4500}, {1200, 3900}, {5700, 3600}})
         click(x, y);
@@ -1116,21 +1116,21 @@ void Form1Test::previewIsTheInsertionSpaceThenMakes()
     QString last;
     for (int move = 0; move < 20; ++move) {
         key(Qt::Key_Right, Qt::ShiftModifier);
-        last = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+        last = heard.Announced(announcer(), AnnouncedBy).last();
         const QRegularExpressionMatch m = circles.match(last);
         QVERIFY2(m.hasMatch(), qPrintable(last));
         QCOMPARE(m.captured(1).toInt(), std::min(222 + 10 * (move + 1), 444));
         QCOMPARE(!m.captured(4).isEmpty(), 222 + 10 * (move + 1) > 380);
     }
     key(Qt::Key_Left, Qt::ShiftModifier, 3);
-    const QRegularExpressionMatch preview = circles.match(heard.Announced(announcer(), QAccessible::ObjectShow).last());
+    const QRegularExpressionMatch preview = circles.match(heard.Announced(announcer(), AnnouncedBy).last());
     QVERIFY(preview.hasMatch());
 
     key(Qt::Key_Space);
     QCOMPARE(points(), QStringLiteral("Points: 6"));
     key(Qt::Key_I);
     key(Qt::Key_PageDown);
-    const QString replayed = heard.Announced(announcer(), QAccessible::ObjectShow).last();
+    const QString replayed = heard.Announced(announcer(), AnnouncedBy).last();
     QVERIFY2(replayed.startsWith(QStringLiteral("The circles of %1 of ").arg(preview.captured(3))), qPrintable(replayed));
 }
 

@@ -182,10 +182,10 @@ def hears_shortcut_late():
 
 
 def speaks_every_description():
-    """Orca 48 speaks each change of the focused part's description and a
-    notification's role word before it, so after every move it says the counts and
-    the position twice over: the moves' pace is then Orca's, not the program's.
-    Orca 43 speaks neither."""
+    """Orca 48 speaks each change of the focused part's description, and does not
+    cut one message short for the next, so after every move it says the counts and
+    the position before the announcement of the position: the moves' pace is then
+    Orca's, not the program's. Orca 43 does not speak such changes."""
     return orca_release() >= 48
 
 

@@ -6,6 +6,7 @@ accessibility bus, and the titles the window manager is given.
 
 Usage (as the tests run it): dbus-run-session -- realwindow_test.py PROGRAM
 """
+import re
 import sys
 import tempfile
 
@@ -14,6 +15,8 @@ import a11y_harness as h
 failures = []
 # the labels' names a reader asked for when told they changed, in order
 heard = []
+# the messages announced, in order
+announcements = []
 
 
 def check(what, actual, expected):
@@ -32,11 +35,13 @@ def test(session, program):
             heard.append(event.source.name)
 
     h.pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    h.pyatspi.Registry.registerEventListener(lambda event: announcements.append(event.any_data),
+                                             "object:announcement")
 
     # the program runs with a search path of no programs
     tools = tempfile.mkdtemp(dir=session.root)
-    session.start([program], dict(session.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                  PATH=tools))
+    process = session.start([program], dict(session.env, QT_ACCESSIBILITY="1",
+                                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", PATH=tools))
     main_window = h.window("Triangulate")
     app = h.wait_for("the program on the accessibility bus", lambda: h.application("Triangulate"))
     seen = lambda: f"{h.focus(app)}; label names heard: {heard}"  # noqa: E731
@@ -54,10 +59,16 @@ def test(session, program):
         h.wait_for(f"{announced} announced after the press at {x}, {y}", lambda: counts() == expected, seen)
     check("announced changes", counts(), expected)
 
-    # the last announcement, as a label of a notification in a status bar
     notifications = [p for p in h.parts(app) if h.role(p) == "notification"]
-    check("announcement", [(h.role(n.parent), n.name, [(h.role(q), q.name) for q in h.parts(n)])
-                           for n in notifications], [("status bar", "", [("label", "3 points, 1 triangle")])])
+    if tuple(int(n) for n in app.toolkitVersion.split(".")[:2]) >= (6, 8):
+        # each message announced by a notification in a status bar, which never shows
+        h.wait_for("the last counts announced", lambda: announcements[-1:] == ["3 points, 1 triangle"], seen)
+        check("announcement", [(h.role(n.parent), n.name, h.has(n, h.pyatspi.STATE_SHOWING))
+                               for n in notifications], [("status bar", "", False)])
+    else:
+        # the last announcement, as a label of a notification in a status bar
+        check("announcement", [(h.role(n.parent), n.name, [(h.role(q), q.name) for q in h.parts(n)])
+                               for n in notifications], [("status bar", "", [("label", "3 points, 1 triangle")])])
     labels = sorted(p.name for p in h.parts(app) if h.role(p) == "label" and p.parent not in notifications)
     check("labels read", labels, ["Click The Pic Box to add points", "Points: 3", "Triangles: 1"])
     check("drawing area", [(p.name, p.description) for p in h.parts(app) if h.role(p) == "canvas"],

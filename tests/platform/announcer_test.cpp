@@ -4,18 +4,19 @@
 #include "accessibilityevents.h"
 #include "announcer.h"
 
-// What a screen reader meets of an announcement: a notification that appears
-// in a status bar, which it speaks without the role word, holding the message
-// as a label, which it brailles.
+// What a screen reader meets of an announcement: an announcement of a
+// notification in a status bar where Qt has them, before that the
+// notification appearing, which it speaks without the role word, holding the
+// message as a label, which it brailles.
 class AnnouncerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachMessageAppearsAsALabelOfAStatusBarNotification();
+    void eachMessageComesFromAStatusBarNotification();
     void nothingOfItIsSeenOrFocused();
 };
 
-void AnnouncerTest::eachMessageAppearsAsALabelOfAStatusBarNotification()
+void AnnouncerTest::eachMessageComesFromAStatusBarNotification()
 {
     QWidget window;
     auto* announcer = new Platform::Announcer(&window);
@@ -29,7 +30,7 @@ void AnnouncerTest::eachMessageAppearsAsALabelOfAStatusBarNotification()
     announcer->Say(QStringLiteral("Left edge, 0, 162"));
     // the same message again appears again
     announcer->Say(QStringLiteral("Left edge, 0, 162"));
-    QCOMPARE(heard.Announced(notification, QAccessible::ObjectShow),
+    QCOMPARE(heard.Announced(notification, AnnouncedBy),
              (QStringList{"223, 162", "Left edge, 0, 162", "Left edge, 0, 162"}));
     QCOMPARE(announcer->message(), QStringLiteral("Left edge, 0, 162"));
 
@@ -39,9 +40,15 @@ void AnnouncerTest::eachMessageAppearsAsALabelOfAStatusBarNotification()
     QCOMPARE(face->text(QAccessible::Name), QString());
     QCOMPARE(face->parent()->role(), QAccessible::StatusBar);
     QCOMPARE(face->parent()->object(), announcer);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // announced, it never shows, so that nothing presents it a second time
+    QCOMPARE(heard.Announced(notification, QAccessible::ObjectShow), QStringList());
+    QVERIFY(face->state().invisible);
+#else
     QCOMPARE(face->childCount(), 1);
     QCOMPARE(face->child(0)->role(), QAccessible::StaticText);
     QCOMPARE(face->child(0)->text(QAccessible::Name), QStringLiteral("Left edge, 0, 162"));
+#endif
 }
 
 void AnnouncerTest::nothingOfItIsSeenOrFocused()

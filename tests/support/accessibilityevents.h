@@ -32,6 +32,14 @@ inline QString Presented(QObject* object)
     return parts.join(QLatin1Char(' '));
 }
 
+// The event that brings a screen reader an announcer's message: an
+// announcement where Qt has them, before that a notification that appears.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+inline constexpr QAccessible::Event AnnouncedBy = QAccessible::Announcement;
+#else
+inline constexpr QAccessible::Event AnnouncedBy = QAccessible::ObjectShow;
+#endif
+
 // Switches accessibility on, as an assistive tool's arrival does, and keeps
 // every change Qt announces to it while this lives, with the text the tool
 // would read at that moment (of a notification, what it presents).
@@ -75,6 +83,13 @@ private:
     {
         if (!current)
             return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            current->events.append(
+                {event->object(), event->type(), static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
+            return;
+        }
+#endif
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(event->object());
         if (face && face->role() == QAccessible::Notification) {
             current->events.append({event->object(), event->type(), Presented(event->object())});
