@@ -94,6 +94,10 @@ def test(session, program):
         ("push button", "OK"),
     ])
 
+    # nothing shown so far asks the image plugins (a message box's icon does)
+    with open(f"/proc/{process.pid}/maps", encoding="utf-8") as f:
+        check("image plugins loaded", sorted(set(re.findall(r"imageformats/(\S+)", f.read()))), [])
+
     # with no system-information tool on the program's path, System Info says so in a box
     h.key("alt+s")
     box = h.wait_for("a second window titled 'Triangulate'", lambda: next(
