@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "accessiblerole.h"
 #include "announcer.h"
 #include "fittinglabel.h"
 #include "frmabout.h"
@@ -239,7 +240,7 @@ void Form1::DescribeDrawingArea()
         description += QLatin1Char(' ') + viewWords;
     if (drawing.NextPoint == 1)
         description += tr(" F1 for the keys.");
-    picture1->setAccessibleDescription(description);
+    Platform::Describe(picture1, description);
 }
 
 void Form1::Picture1_KeyMove(QPoint position)

@@ -1,11 +1,24 @@
 #pragma once
 
 #include <QAccessible>
+#include <QString>
+
+class QWidget;
 
 namespace Platform {
 
 // Makes a screen reader meet every widget whose class is named className
 // in the given role, rather than as a plain panel.
 void SetAccessibleRole(const char* className, QAccessible::Role role);
+
+// Gives a widget of such a class the description a screen reader reads when
+// it meets the widget or is asked where it is: at once to one that asks, and
+// told as a change at once before Qt 6.8. From Qt 6.8 on, where what changes
+// is announced, the change is told only once changes have paused for
+// DescriptionPause: Orca 48 speaks every change of the focused part's
+// description, in full and before the announcement that comes with it, so at
+// typing pace it would say each move twice and the position last.
+void Describe(QWidget* widget, const QString& description);
+inline constexpr int DescriptionPause = 500;  // ms
 
 }  // namespace Platform

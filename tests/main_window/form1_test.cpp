@@ -378,9 +378,16 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(heard.Announced(lblPoints, QAccessible::NameChanged),
              (QStringList{"Points: 1", "Points: 2", "Points: 3"}));
     QCOMPARE(heard.Announced(lblTris, QAccessible::NameChanged), (QStringList{"Triangles: 0", "Triangles: 1"}));
-    QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged),
-             (QStringList{"1 point, 0 triangles. At 222, 162.", "2 points, 0 triangles. At 222, 162.",
-                          "3 points, 1 triangle. At 222, 162."}));
+    const QStringList described{"1 point, 0 triangles. At 222, 162.", "2 points, 0 triangles. At 222, 162.",
+                                "3 points, 1 triangle. At 222, 162."};
+    if (DescriptionToldAfterAPause) {
+        // the last told once the presses pause, and only what it passed through before it
+        QTRY_COMPARE(heard.Last(picture, QAccessible::DescriptionChanged), described.last());
+        for (const QString& told : heard.Announced(picture, QAccessible::DescriptionChanged))
+            QVERIFY2(described.contains(told), qPrintable(told));
+    } else {
+        QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged), described);
+    }
     QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
     // and an announcement each time, the numbers first
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
@@ -643,8 +650,12 @@ void Form1Test::positionStopsAtEachBorder()
     const QPoint at = twips / 15;
     QCOMPARE(Heard(picture, QAccessible::Description),
              QStringLiteral("No points yet. At %1, %2. F1 for the keys.").arg(at.x()).arg(at.y()));
-    QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged).value(0),
-             "No points yet. At " + said.value(0) + ". F1 for the keys.");
+    if (DescriptionToldAfterAPause)
+        QTRY_COMPARE(heard.Last(picture, QAccessible::DescriptionChanged),
+                     QStringLiteral("No points yet. At %1, %2. F1 for the keys.").arg(at.x()).arg(at.y()));
+    else
+        QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged).value(0),
+                 "No points yet. At " + said.value(0) + ". F1 for the keys.");
     key(Qt::Key_Space);
     QCOMPARE(QPoint(Module1::PointTable[1].X, Module1::PointTable[1].Y), twips);
 }

@@ -182,22 +182,17 @@ def hears_shortcut_late():
 
 
 def speaks_every_description():
-    """Orca 48 speaks each change of the focused part's description, and does not
-    cut one message short for the next, so after every move it says the counts and
-    the position before the announcement of the position: the moves' pace is then
-    Orca's, not the program's. Orca 43 does not speak such changes."""
+    """Orca 48 speaks each change of the focused part's description that it is
+    told of, and reads the description it was told last when asked where the
+    focus is. Orca 43 does not speak such changes."""
     return orca_release() >= 48
 
 
 def paced(what, seconds, limit):
-    """A figure of the timed part held to its limit, or, where this Orca's own
-    words set the pace, only reported."""
-    if seconds <= limit:
-        print(f"ok   {what}: {seconds:.2f} s")
-    elif speaks_every_description():
-        print(f"note {what}: {seconds:.2f} s, over {limit} s, as Orca {orca_release()} speaks every description change")
-    else:
+    """A figure of the timed part held to its limit."""
+    if seconds > limit:
         raise h.Failure(f"{what}: {seconds:.2f} s, over {limit} s")
+    print(f"ok   {what}: {seconds:.2f} s")
 
 
 # the About dialog's button as Orca 43 and 48 name its role
@@ -348,6 +343,10 @@ def test(session, program):
         announced.append(spoken)
 
     def where_am_i():
+        if speaks_every_description():
+            # the drawing area's description is told once its changes pause, and
+            # this Orca says it; what it read before that is what it would say
+            speech.expect("the description told once the changes pause", [canvas.description], seen)
         if keeps_words():
             # what Orca said about the drawing area before its last change goes
             # first, as for someone who lets a moment pass before asking
@@ -463,10 +462,8 @@ def test(session, program):
         time.sleep(1)
         head = next((u for u in utterances.since(pressed) if phrase_of(u[2]) == spoken), None)
         if head is None:
-            late = f"{key} at one key a second: {spoken!r} not begun before the next key"
-            if not speaks_every_description():
-                raise h.Failure(f"{late}; heard {utterances.since(pressed)!r}")
-            print(f"note {late}, as Orca {orca_release()} speaks every description change")
+            raise h.Failure(f"{key} at one key a second: {spoken!r} not begun before the next key; "
+                            f"heard {utterances.since(pressed)!r}")
         announced.append(spoken)
     utterances.whole("the last counts at one key a second", keys[-1][1], pressed, seen)
     print("ok   counts at one key a second: the last heard whole")

@@ -40,6 +40,10 @@ inline constexpr QAccessible::Event AnnouncedBy = QAccessible::Announcement;
 inline constexpr QAccessible::Event AnnouncedBy = QAccessible::ObjectShow;
 #endif
 
+// Whether a description's change is told only once changes pause (see
+// Platform::Describe), rather than each at once.
+inline constexpr bool DescriptionToldAfterAPause = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 // Switches accessibility on, as an assistive tool's arrival does, and keeps
 // every change Qt announces to it while this lives, with the text the tool
 // would read at that moment (of a notification, what it presents).
@@ -74,6 +78,13 @@ public:
             if (e.object == object && e.type == type)
                 texts << e.text;
         return texts;
+    }
+
+    // the text announced last for one object by events of one type, empty before the first
+    QString Last(const QObject* object, QAccessible::Event type) const
+    {
+        const QStringList texts = Announced(object, type);
+        return texts.isEmpty() ? QString() : texts.last();
     }
 
     QList<Event> events;
