@@ -53,7 +53,10 @@ void SetAccessibleRole(const char* className, QAccessible::Role role)
 
 void Describe(QWidget* widget, const QString& description)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if constexpr (!DescriptionToldAfterAPause) {
+        widget->setAccessibleDescription(description);
+        return;
+    }
     if (widget->property(Description).toString() == description)
         return;
     widget->setProperty(Description, description);
@@ -72,9 +75,6 @@ void Describe(QWidget* widget, const QString& description)
         });
     }
     pause->start();
-#else
-    widget->setAccessibleDescription(description);
-#endif
 }
 
 }  // namespace Platform

@@ -19,6 +19,7 @@ void SetAccessibleRole(const char* className, QAccessible::Role role);
 // description, in full and before the announcement that comes with it, so at
 // typing pace it would say each move twice and the position last.
 void Describe(QWidget* widget, const QString& description);
+inline constexpr bool DescriptionToldAfterAPause = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 inline constexpr int DescriptionPause = 500;  // ms
 
 }  // namespace Platform

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "accessibilityevents.h"
+#include "accessiblerole.h"
 #include "drawingcheck.h"
 #include "form1.h"
 #include "messagecatcher.h"
@@ -380,7 +381,7 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     QCOMPARE(heard.Announced(lblTris, QAccessible::NameChanged), (QStringList{"Triangles: 0", "Triangles: 1"}));
     const QStringList described{"1 point, 0 triangles. At 222, 162.", "2 points, 0 triangles. At 222, 162.",
                                 "3 points, 1 triangle. At 222, 162."};
-    if (DescriptionToldAfterAPause) {
+    if (Platform::DescriptionToldAfterAPause) {
         // the last told once the presses pause, and only what it passed through before it
         QTRY_COMPARE(heard.Last(picture, QAccessible::DescriptionChanged), described.last());
         for (const QString& told : heard.Announced(picture, QAccessible::DescriptionChanged))
@@ -650,7 +651,7 @@ void Form1Test::positionStopsAtEachBorder()
     const QPoint at = twips / 15;
     QCOMPARE(Heard(picture, QAccessible::Description),
              QStringLiteral("No points yet. At %1, %2. F1 for the keys.").arg(at.x()).arg(at.y()));
-    if (DescriptionToldAfterAPause)
+    if (Platform::DescriptionToldAfterAPause)
         QTRY_COMPARE(heard.Last(picture, QAccessible::DescriptionChanged),
                      QStringLiteral("No points yet. At %1, %2. F1 for the keys.").arg(at.x()).arg(at.y()));
     else

@@ -37,7 +37,7 @@ void AccessibleRoleTest::descriptionReadAtOnceToldAsItChangesOrOnceChangesPause(
     Platform::Describe(&widget, QStringLiteral("At 2, 1."));
     // whoever asks reads the last at once
     QCOMPARE(Heard(&widget, QAccessible::Description), QStringLiteral("At 2, 1."));
-    if (!DescriptionToldAfterAPause) {
+    if (!Platform::DescriptionToldAfterAPause) {
         QCOMPARE(heard.Announced(&widget, QAccessible::DescriptionChanged), (QStringList{"At 1, 1.", "At 2, 1."}));
         return;
     }

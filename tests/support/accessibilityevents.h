@@ -40,10 +40,6 @@ inline constexpr QAccessible::Event AnnouncedBy = QAccessible::Announcement;
 inline constexpr QAccessible::Event AnnouncedBy = QAccessible::ObjectShow;
 #endif
 
-// Whether a description's change is told only once changes pause (see
-// Platform::Describe), rather than each at once.
-inline constexpr bool DescriptionToldAfterAPause = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
-
 // Switches accessibility on, as an assistive tool's arrival does, and keeps
 // every change Qt announces to it while this lives, with the text the tool
 // would read at that moment (of a notification, what it presents).
