@@ -291,7 +291,26 @@ void Form1::Picture1_Escape()
 {
     // said for Escape alone: a press ends exploring too, and says what it adds instead
     if (explored != 0 || view != TeachingView::None)
-        announcer->Say(tr("Exploring ended"));
+        announcer->Say(EndedWords());
+}
+
+QString Form1::EndedWords() const
+{
+    switch (view) {
+    case TeachingView::Replay:
+        return tr("Replay ended");
+    case TeachingView::Preview:
+        return tr("Preview ended");
+    case TeachingView::SuperTriangle:
+        return tr("Super-triangle view ended");
+    case TeachingView::Points:
+        return tr("Point marks ended");
+    case TeachingView::Circles:
+        return tr("Circles ended");
+    case TeachingView::None:
+        break;
+    }
+    return tr("Exploring ended");
 }
 
 void Form1::EndExploring()
@@ -308,8 +327,10 @@ void Form1::EndExploring()
 
 void Form1::Picture1_ViewKey(TeachingView key)
 {
-    // a view's key again ends it
+    // a view's key again ends it, and says so as Escape does
     const bool again = key == view;
+    if (again)
+        announcer->Say(EndedWords());
     EndExploring();
     if (!again)
         ShowView(key, 1);

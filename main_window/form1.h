@@ -63,6 +63,8 @@ private:
     void EndExploring();
     // I, C, S, P, E: that view, or the drawing alone when it is shown already
     void Picture1_ViewKey(TeachingView key);
+    // what Escape, or a view's key again, says has ended: the view, or exploring
+    [[nodiscard]] QString EndedWords() const;
     // shows a view's step and says its facts, after the words given
     void ShowView(TeachingView shown, int step, const QString& before = {});
     void mnuexit_Click();

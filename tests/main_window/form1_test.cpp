@@ -977,16 +977,30 @@ void Form1Test::viewsEndOnANewPointAndOnAMousePress()
     const QImage mouseOnly = surfaceImage();
     key(Qt::Key_Up);
     const QImage plain = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
+    const std::pair<Qt::Key, QString> views[] = {{Qt::Key_I, "Replay ended"},
+                                                 {Qt::Key_C, "Preview ended"},
+                                                 {Qt::Key_S, "Super-triangle view ended"},
+                                                 {Qt::Key_P, "Point marks ended"},
+                                                 {Qt::Key_E, "Circles ended"}};
+    for (const auto& [view, ended] : views) {
+        AccessibilityEvents heard;
         key(view);
         QVERIFY(surfaceImage() != plain);
-        // the key again ends it
+        // the key again ends it, and says which ended, as Escape does
         key(view);
         QCOMPARE(surfaceImage(), plain);
-        // a mouse press ends it, even one on the border that adds nothing
+        QCOMPARE(heard.Announced(announcer(), AnnouncedBy).size(), 2);
+        QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), ended);
+        key(view);
+        key(Qt::Key_Escape);
+        QCOMPARE(surfaceImage(), plain);
+        QCOMPARE(heard.Announced(announcer(), AnnouncedBy).size(), 4);
+        QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), ended);
+        // a mouse press ends it, even one on the border that adds nothing, and says nothing of it
         key(view);
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1));
         QCOMPARE(surfaceImage(), mouseOnly);
+        QCOMPARE(heard.Announced(announcer(), AnnouncedBy).size(), 5);
         key(Qt::Key_Down);
         key(Qt::Key_Up);
         QCOMPARE(surfaceImage(), plain);

@@ -382,7 +382,7 @@ def test(session, program):
     speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5",
                                                "corner dropped; 2 triangles"], seen)
     h.key("Escape")
-    speech.expect("Escape in the replay", ["Exploring ended"], seen)
+    speech.expect("Escape in the replay", ["Replay ended"], seen)
 
     # the menu says its own name and Orca the item focused in it, whichever comes first
     chord(speech, "Alt_L", "f", r"\balt\b", seen)
