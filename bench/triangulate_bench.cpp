@@ -258,7 +258,8 @@ void BM_Continue(benchmark::State& state)
         cgalSet.remove(cgal496[k]);
         cgal496[k] = cgalSet.insert(point496);
         const auto cgalStart = Clock::now();
-        const auto vertex = cgalSet.insert(Kernel::Point_2(points[n - 1].X, points[n - 1].Y));
+        // not const: the benchmark library keeps a const value only through a deprecated overload
+        auto vertex = cgalSet.insert(Kernel::Point_2(points[n - 1].X, points[n - 1].Y));
         benchmark::DoNotOptimize(vertex);
         const auto end = Clock::now();
         cgalSet.remove(vertex);
