@@ -31,9 +31,11 @@ Announcer::Announcer(QWidget* parent)
     notification->setObjectName(QStringLiteral("announcement"));
     Unseen(notification);
     notification->hide();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     text = new QLabel(notification);
     text->setObjectName(QStringLiteral("announcementText"));
     Unseen(text);
+#endif
 }
 
 void Announcer::Say(const QString& message)

@@ -36,6 +36,7 @@ public:
 
 private:
     QWidget* notification = nullptr;
+    // what the notification holds, where the message is not an announcement
     QLabel* text = nullptr;
     QString said;
 };

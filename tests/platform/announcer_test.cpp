@@ -44,6 +44,7 @@ void AnnouncerTest::eachMessageComesFromAStatusBarNotification()
     // announced, it never shows, so that nothing presents it a second time
     QCOMPARE(heard.Announced(notification, QAccessible::ObjectShow), QStringList());
     QVERIFY(face->state().invisible);
+    QCOMPARE(face->childCount(), 0);
 #else
     QCOMPARE(face->childCount(), 1);
     QCOMPARE(face->child(0)->role(), QAccessible::StaticText);
@@ -62,7 +63,8 @@ void AnnouncerTest::nothingOfItIsSeenOrFocused()
     announcer->Say(QStringLiteral("4 points, 2 triangles"));
     QCOMPARE(window.grab().toImage(), before);
     const QList<QWidget*> parts = announcer->findChildren<QWidget*>() << announcer;
-    QCOMPARE(parts.size(), 3);
+    // the bar, its notification, and where the message is no announcement, the label holding it
+    QCOMPARE(parts.size(), QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? 2 : 3);
     for (QWidget* part : parts) {
         QCOMPARE(part->size(), QSize(0, 0));
         QCOMPARE(part->focusPolicy(), Qt::NoFocus);
