@@ -305,6 +305,8 @@ void Picture1Test::everyPressPaintsAsDrawingAllAnew_data()
     QTest::addColumn<int>("presses");
     QTest::newRow("pixel for pixel") << qreal(1) << 120;
     QTest::newRow("twice the pixels") << qreal(2) << 60;
+    QTest::newRow("one and a half") << qreal(1.5) << 60;
+    QTest::newRow("one and a quarter") << qreal(1.25) << 60;
 }
 
 void Picture1Test::everyPressPaintsAsDrawingAllAnew()
