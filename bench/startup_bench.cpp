@@ -1,6 +1,7 @@
 // From exec to the window mapped, and the memory held once it is shown, for the
 // program and for a Qt hello-world built the same way, started in turn on one
-// X display (DISPLAY).
+// X display (DISPLAY); for the memory, the program's window without the
+// program too.
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -119,7 +120,7 @@ void StartToMapped(benchmark::State& state)
 {
     const auto settle = std::chrono::milliseconds(state.range(0));
     const char* const program = Program();
-    std::vector<double> programMs, hello, over, programMb, helloMb, overMb;
+    std::vector<double> programMs, hello, over, programMb, helloMb, overMb, windowMb, overWindowMb;
     bool programFirst = true;
     for (auto _ : state) {
         Start p, h;
@@ -138,6 +139,12 @@ void StartToMapped(benchmark::State& state)
         helloMb.push_back(h.residentKb / 1024);
         overMb.push_back((p.residentKb - h.residentKb) / 1024);
         state.SetIterationTime((p.mappedMs + h.mappedMs) / 1000);
+        if (settle.count() > 0) {
+            // what a window of the same widgets and size holds, which the program cannot do without
+            const Start w = StartOnce(TRIANGULATE_WINDOW_WORLD, settle, state);
+            windowMb.push_back(w.residentKb / 1024);
+            overWindowMb.push_back((p.residentKb - w.residentKb) / 1024);
+        }
     }
     state.counters["program_ms"] = Median(programMs);
     state.counters["hello_ms"] = Median(hello);
@@ -146,6 +153,8 @@ void StartToMapped(benchmark::State& state)
         state.counters["program_MB"] = Median(programMb);
         state.counters["hello_MB"] = Median(helloMb);
         state.counters["over_MB"] = Median(overMb);
+        state.counters["window_MB"] = Median(windowMb);
+        state.counters["over_window_MB"] = Median(overWindowMb);
     }
 }
 // settle 0: only the time to the window mapped; 1000: the memory a second after it
