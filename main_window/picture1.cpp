@@ -157,7 +157,7 @@ void Picture1::paintEvent(QPaintEvent* event)
     const QRectF* const fitTo = shown && shown->fit && !shown->fit->isEmpty() ? &*shown->fit : nullptr;
     const bool fitted = fitTo != nullptr;
     if (drawn && !fitted && !(shown && shown->hidesDrawing)) {
-        if (border.empty())
+        if (border.empty() && !framed)
             drawFrame(&painter);
         CopyPicture(painter, event->rect());
     } else {
@@ -279,6 +279,11 @@ void Picture1::PaintOverlay(QPainter& painter, double pixels)
 
 void Picture1::CopyPicture(QPainter& painter, const QRect& exposed)
 {
+    if (framed) {
+        // the whole widget where it was drawn; the painter keeps to the exposed part
+        painter.drawImage(QPointF(0, 0), picture);
+        return;
+    }
     const qreal ratio = picture.devicePixelRatio();
     // the exposed part of an area of the widget, from an image of the widget's pixels from origin on
     const auto copy = [&](const QImage& image, QPoint origin, const QRect& area) {
@@ -319,12 +324,22 @@ void Picture1::UpdatePicture(qreal ratio)
 
     const QRect inside = contentsRect();
     if (!sameScale) {
-        picture = QImage(size() * ratio, QImage::Format_RGB32);
+        // Where a device pixel falls across a pixel's edge (1.5 device pixels a pixel), a part
+        // copied from its own corner can land a device pixel off, and the white area's edge can
+        // round another way than it did in the picture: there the picture is the whole widget,
+        // its border drawn over clear pixels, and is copied whole, each pixel where it was drawn.
+        framed = ratio != std::round(ratio) && ratio == devicePixelRatioF();
+        picture = QImage(size() * ratio, framed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         picture.setDevicePixelRatio(ratio);
         // the style draws the border for the widget's ratio: an image of another is given it drawn anew
         border.clear();
-        if (ratio == devicePixelRatioF())
+        if (framed) {
+            picture.fill(Qt::transparent);
+            QPainter frame(&picture);
+            drawFrame(&frame);
+        } else if (ratio == devicePixelRatioF()) {
             KeepBorder(ratio);
+        }
     }
     QPainter painter(&picture);
     painter.setClipRect(inside);

@@ -151,6 +151,8 @@ private:
         QImage pixels;
     };
     std::vector<BorderPart> border;
+    // the picture is the whole widget, its border too, over clear pixels
+    bool framed = false;
     double picturePixels = 0;
     std::vector<CircleShape> pictureCircles;
     LineSet pictureLines;
