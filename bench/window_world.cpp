@@ -1,7 +1,9 @@
 // The program's window without the program: a menu bar with File and About,
 // the three captions and a sunken white area, at the sizes the program gives
-// them on a screen of 96 dots per inch. The memory breakdown's second peer,
-// which tells what a window of this kind costs from what the program adds.
+// them on a screen of 96 dots per inch (Form1::Layout's twips over 15, kept
+// here as numbers so that nothing of the program is linked in). The memory
+// breakdown's second peer, which tells what a window of this kind costs from
+// what the program adds.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
