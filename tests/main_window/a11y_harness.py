@@ -161,9 +161,28 @@ class Session:
         config = self.path("openbox.xml")
         with open(config, "w") as f:
             f.write(OPENBOX_CONFIG)
-        self.start(["openbox", "--config-file", config])
-        wait_for("the window manager", lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                 lambda: "the display's root window names no window manager")
+        command = ["openbox", "--config-file", config]
+        openbox = self.start(command)
+        starts = 1
+
+        def running():
+            nonlocal openbox, starts
+            if "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"):
+                return True
+            # On a busy machine openbox has once found the new display closed to it ("Failed
+            # to open the display") and ended, though the display took xprop at once after:
+            # started again, as a desktop session would, a few times.
+            if openbox.poll() is not None and starts < 3:
+                print(f"note openbox ended (exit {openbox.returncode}) before it took the display; starting it again",
+                      file=self.log, flush=True)
+                openbox = self.start(command)
+                starts += 1
+            return False
+
+        wait_for("the window manager", running,
+                 lambda: f"the display's root window names no window manager; openbox started {starts} times, "
+                         f"{'still running' if openbox.poll() is None else f'ended with exit {openbox.returncode}'}"
+                         f" (see {self.log.name})")
 
     def accessibility_bus(self):
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
