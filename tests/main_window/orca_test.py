@@ -27,6 +27,7 @@ import functools
 import importlib.util
 import os
 import re
+import shlex
 import socket
 import sys
 import threading
@@ -34,6 +35,7 @@ import time
 import tty
 
 import a11y_harness as h
+import speech_standin as standin
 
 # how long Orca may stay silent, with what it was to say still unsaid, before
 # the expectation counts as missed
@@ -41,40 +43,18 @@ QUIET = 10
 # the stand-in synthesiser's pace, characters a second
 PACE = 14
 
-# Speaks as a synthesiser of a fixed pace would, the characters a second its
-# pace file gives (none: at once): it notes each utterance in the speech file as
-# it starts and, in the timing log, when it starts and when it ends; an
-# utterance cut short has no end.
-STANDIN = """#!/bin/sh
-timing=$1
-speech=$2
-pace=$(cat "$3")
-shift 3
-text=$*
-printf '%s\\n' "$text" >> "$speech"
-printf 'start %s %s\\n' "$(date +%s.%N)" "$text" >> "$timing"
-if [ "$pace" -gt 0 ]; then
-    sleep "$(awk -v n="${#text}" -v pace="$pace" 'BEGIN { printf "%.3f", n / pace }')"
-fi
-printf 'end %s %s\\n' "$(date +%s.%N)" "$text" >> "$timing"
-"""
+class Words:
+    """Words said one after another, as one line of text with single spaces, and
+    how far the expectations met so far have read them. The phrases awaited are
+    the program's own words: whether Orca ends an utterance with a full stop
+    differs from one release to another."""
 
-
-class Speech:
-    """What Orca has spoken so far, as one line of text with single spaces. The
-    phrases awaited are the program's own words: whether Orca ends an utterance
-    with a full stop differs from one release to another."""
-
-    def __init__(self, path):
-        self.path = path
+    def __init__(self, lines):
+        self.lines = lines
         self.heard = 0
 
     def text(self):
-        try:
-            with open(self.path, encoding="utf-8") as f:
-                return re.sub(r"\s+", " ", f.read()).strip()
-        except FileNotFoundError:
-            return ""
+        return re.sub(r"\s+", " ", " ".join(self.lines())).strip()
 
     def end_of(self, text, phrases, any_order):
         """Where the phrases end in what was heard since the last expectation, or
@@ -93,6 +73,44 @@ class Speech:
             end = max(end, at)
         return end
 
+    def since(self):
+        """What was said after what the expectations met so far have read."""
+        return self.text()[self.heard:].strip()
+
+
+def lines_of(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
+class Speech(Words):
+    """What Orca has spoken so far: what the stand-in synthesiser said, from its
+    speech file. Beside it, for a missed expectation, what Orca sent to
+    speech-dispatcher (its debug log's SPEECH OUTPUT) and what speech-dispatcher
+    handed to the stand-in (its log), so that the failure says where the words
+    were lost."""
+
+    def __init__(self, path, sent, handed):
+        super().__init__(lambda: lines_of(path))
+        self.sent = Words(sent)
+        self.handed = Words(lambda: handed_messages(lines_of(handed)))
+        self._heard = 0
+
+    @property
+    def heard(self):
+        return self._heard
+
+    @heard.setter
+    def heard(self, at):
+        """Set from outside: all said so far counts as read, in each account of it."""
+        self._heard = at
+        for words in (getattr(self, "sent", None), getattr(self, "handed", None)):
+            if words is not None:
+                words.heard = len(words.text())
+
     def expect(self, what, phrases, seen, any_order=False, quiet=QUIET):
         """Waits until Orca has said the phrases, in this order unless any_order,
         after what it said for the expectations before; Orca's echo of the keys
@@ -106,15 +124,45 @@ class Speech:
             end = self.end_of(text, phrases, any_order)
             if end is not None:
                 print(f"ok   {what}: {text[self.heard:end].strip()!r}")
-                self.heard = end
+                self._heard = end
+                for words in (self.sent, self.handed):
+                    at = words.end_of(words.text(), phrases, any_order)
+                    if at is not None:
+                        words.heard = at
                 return
             now = time.monotonic()
             if text != before:
                 before, last_change = text, now
             if (quiet is not None and now - last_change > quiet) or now > deadline:
                 raise h.Failure(f"{what}: expected {phrases!r}{' in any order' if any_order else ''}, "
-                                f"heard {text[self.heard:]!r}; {seen()}")
+                                f"heard {text[self.heard:]!r}; {self.where_lost(phrases, any_order)}; {seen()}")
             time.sleep(0.05)
+
+    def where_lost(self, phrases, any_order):
+        sent, handed = (words.end_of(words.text(), phrases, any_order) is not None
+                        for words in (self.sent, self.handed))
+        if not self.sent.lines():
+            verdict = "Orca's debug log shows nothing it sent (no SPEECH OUTPUT lines), so where they were lost is unknown"
+        elif not sent:
+            verdict = "Orca never sent them to speech-dispatcher"
+        elif not handed:
+            verdict = "Orca sent them, but speech-dispatcher never handed them to the stand-in synthesiser"
+        else:
+            verdict = "the stand-in synthesiser was handed them, but a stop cut them short before it said them"
+        return f"{verdict} (Orca sent {self.sent.since()!r}; the stand-in was handed {self.handed.since()!r})"
+
+
+def handed_messages(log):
+    """The words of each message speech-dispatcher handed the stand-in, from its log."""
+    return [standin.plain(m[2]) if m[1] == "SPEAK" else m[2]
+            for m in (re.match(r"\S+ (SPEAK|CHAR|KEY) \|(.*)\|$", line) for line in log) if m]
+
+
+def spoken(line):
+    """What a line of Orca's debug output says Orca sent to speech-dispatcher, or None."""
+    line = re.sub(r"\s*\{[^{}]*\}\s*$", "", line)
+    match = re.search(r"SPEECH OUTPUT: '(.*)'", line)
+    return match[1] if match else None
 
 
 # Some releases of Orca (48 does, 43 does not) keep what they said about an
@@ -140,6 +188,8 @@ class DebugOutput:
         tty.setraw(self.writer)
         self.device = os.ttyname(self.writer)
         self.cleared = 0
+        # what Orca sent to speech-dispatcher, in order
+        self.sent = []
         self.file = open(path, "wb")
         self.copying = threading.Thread(target=self.copy, daemon=True)
         self.copying.start()
@@ -159,6 +209,8 @@ class DebugOutput:
             lines = tail.split(b"\n")
             tail = lines.pop()
             self.cleared += sum(CLEARED.encode() in line for line in lines)
+            self.sent += [words for words in (spoken(line.decode("utf-8", "replace")) for line in lines)
+                          if words is not None]
 
     def close(self):
         """Once Orca has stopped: the rest of what it wrote copied, the file closed."""
@@ -258,22 +310,24 @@ def brailled(orca_log):
         return [m[1] for m in re.finditer(r"BRAILLE LINE:\s+'(.*)'$", f.read(), re.M)]
 
 
-def speech_dispatcher_config(home, speech_file, timing_file, pace_file):
-    """A configuration whose only output module is the stand-in synthesiser."""
+def speech_dispatcher_config(home, speech_file, timing_file, pace_file, log_file):
+    """A configuration whose only output module is the stand-in synthesiser,
+    speech_standin.py beside this file: it notes each message as it is handed
+    over, before a stop can cut it short. (speech-dispatcher's generic module
+    would start a shell for each part of a message, in a process group that a
+    stop kills: a stop that came before the shell had noted the words lost them.)"""
     config = os.path.join(home, ".config", "speech-dispatcher")
     os.makedirs(os.path.join(config, "modules"))
-    standin = os.path.join(home, "standin.sh")
-    with open(standin, "w") as f:
-        f.write(STANDIN)
-    os.chmod(standin, 0o755)
     set_pace(pace_file, 0)
+    standin = os.path.join(os.path.dirname(os.path.abspath(__file__)), "speech_standin.py")
     with open(os.path.join(config, "speechd.conf"), "w") as f:
-        f.write('AddModule "file" "sd_generic" "file-generic.conf"\n'
-                'DefaultModule file\nDefaultLanguage "en"\nAudioOutputMethod "alsa"\n'
+        f.write(f'AddModule "standin" "{standin}" "standin.conf"\n'
+                'DefaultModule standin\nDefaultLanguage "en"\nAudioOutputMethod "alsa"\n'
                 f'LogLevel 3\nLogDir "{home}"\n')
-    with open(os.path.join(config, "modules", "file-generic.conf"), "w") as f:
-        f.write(f'GenericExecuteSynth "{standin} {timing_file} {speech_file} {pace_file} \\"$DATA\\""\n'
-                'AddVoice "en" "MALE1" "file"\nGenericLanguage "en" "en" "utf-8"\n')
+    with open(os.path.join(config, "modules", "standin.conf"), "w") as f:
+        for key, path in (("SpeechFile", speech_file), ("TimingFile", timing_file), ("PaceFile", pace_file),
+                          ("LogFile", log_file)):
+            f.write(f"{key} {shlex.quote(path)}\n")
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\n")
     return config
@@ -287,9 +341,11 @@ def set_pace(pace_file, characters_a_second):
 def test(session, program):
     speech_file = session.path("speech.txt")
     speechd_socket = session.path("speechd.sock")
-    config = speech_dispatcher_config(session.home, speech_file, session.path("timing.txt"), session.path("pace"))
+    config = speech_dispatcher_config(session.home, speech_file, session.path("timing.txt"), session.path("pace"),
+                                      session.path("standin.log"))
     session.env["SPEECHD_ADDRESS"] = f"unix_socket:{speechd_socket}"
-    speech = Speech(speech_file)
+    debug = DebugOutput(session.path("orca.log"))
+    speech = Speech(speech_file, lambda: debug.sent, session.path("standin.log"))
     utterances = Utterances(session.path("timing.txt"))
     # every announcement, as the braille display is to show it
     announced = []
@@ -301,7 +357,6 @@ def test(session, program):
     session.start(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-S", speechd_socket,
                    "-P", session.path("speechd.pid")])
     h.wait_for("speech-dispatcher's socket", lambda: os.path.exists(speechd_socket))
-    debug = DebugOutput(session.path("orca.log"))
     orca = session.start(["orca", "--debug-file", debug.device])
     try:
         # however long its start takes on a busy machine
