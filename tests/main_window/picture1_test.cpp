@@ -243,6 +243,7 @@ private slots:
     void theScreenShowsWhatIsPainted();
     void partRepaintsLeaveWhatAWholeOneShows();
     void emphasisedLinesAreWiderThanPlainOnes();
+    void paintedInPartsAsPaintedWhole();
     void keysGiveTheirSignals_data();
     void keysGiveTheirSignals();
 };
@@ -453,6 +454,37 @@ void Picture1Test::emphasisedLinesAreWiderThanPlainOnes()
         QVERIFY2(emphasised >= plain + 2,
                  qPrintable(QStringLiteral("line %1: emphasised %2 pixels, plain %3").arg(k).arg(emphasised).arg(plain)));
     }
+}
+
+void Picture1Test::paintedInPartsAsPaintedWhole()
+{
+    // The surface painted in squares of 33 pixels, as a window system may expose it:
+    // at a fractional scale of its screen their edges fall inside device pixels (a
+    // quarter into one at 1.25, a half at 1.5), where a part copied from its own
+    // corner can land a device pixel off. Each device pixel must be as a whole paint sets it.
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    Drawing drawing;
+    std::mt19937 random(3312u);
+    for (int press = 1; press <= 40; ++press)
+        OnPointerDown(picture, drawing, 1, 0, float(random() % 440 * 15), float(random() % 320 * 15));
+    // and lines every three pixels across it, so that no pixel a part leaves is white by chance
+    for (float t = 0; t < float(Area.height); t += 45)
+        picture.Line(0, t, float(Area.width), t + 300);
+    const qreal ratio = picture.devicePixelRatioF();
+    const QImage whole = Rendered(picture, ratio);
+    QImage parts(whole.size(), whole.format());
+    parts.setDevicePixelRatio(ratio);
+    parts.fill(Qt::transparent);
+    constexpr int square = 33;
+    for (int y = 0; y < picture.height(); y += square) {
+        for (int x = 0; x < picture.width(); x += square)
+            picture.render(&parts, QPoint(x, y), QRegion(x, y, square, square));
+    }
+    QVERIFY2(BlackPixels(whole) > 1000 * ratio, "the surface draws something");
+    QVERIFY2(parts == whole, qPrintable(QStringLiteral("at %1 device pixels a pixel, %2 pixels differ")
+                                            .arg(ratio)
+                                            .arg(DifferentPixels(parts, whole))));
 }
 
 namespace {
