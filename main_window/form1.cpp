@@ -7,15 +7,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "accessiblerole.h"
 #include "announcer.h"
 #include "fittinglabel.h"
+#include "keylist.h"
 #include "frmabout.h"
 #include "methodfacts.h"
 #include "module1.h"
@@ -45,13 +48,20 @@ private:
     std::function<void(const std::string&)> previous;
 };
 
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The drawing area's keys in one sentence: "Arrow keys move ...; F1 says these keys."
 QString DrawingAreaKeys()
 {
-    return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
-                     "there; Page Down and Page Up outline the next or previous triangle; I replays the last "
-                     "insertion, Page Down and Page Up stepping through it; C previews a point at the position; S "
-                     "shows the super-triangle and the gaps it leaves; P marks every point; E shows every circle "
-                     "and flags what breaks the empty-circle rule; Escape ends these; F1 says these keys.");
+    QStringList said;
+    for (const KeyList::Key& key : KeyList::Keys) {
+        if (key.place == KeyList::Place::DrawingArea)
+            said << QStringLiteral("%1 %2").arg(Utf8(key.keys), Utf8(key.does));
+    }
+    return said.join(QStringLiteral("; ")) + u'.';
 }
 
 QString Spoken(QPoint pixel)
