@@ -3,7 +3,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include "circlefacts.h"
+#include "insertionfacts.h"
 #include "methodfacts.h"
+#include "supertrianglefacts.h"
 #include "picture1.h"
 
 // The teaching views drawn from the engine's facts: what each shows over the
