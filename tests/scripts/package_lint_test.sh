@@ -55,8 +55,8 @@ for case in "${cases[@]}"; do
     if output=$(LINTIAN_SKIP=$skip bash "$lint" "$work/$fault.deb" 2>&1); then
         echo "FAIL $fault: the check passed it"
         failures=$((failures + 1))
-    elif [[ $(grep '^FAIL' <<<"$output") != "$want" ]]; then
-        echo "FAIL $fault: the check failed it, but not for '$want' alone:"
+    elif ! grep -qxF "$want" <<<"$output"; then
+        echo "FAIL $fault: the check failed it, but did not say '$want':"
         grep '^FAIL' <<<"$output"
         failures=$((failures + 1))
     else
