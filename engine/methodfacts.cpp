@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "circumcircle.h"
+#include "exactsigns.h"
 
 namespace Module1 {
 
@@ -245,52 +246,10 @@ std::optional<InsertionSteps> StepsOfLastPoint(std::vector<PointRec> points, int
     return steps;
 }
 
-// Beyond this a coordinate's squares and products leave 128 bits.
-constexpr std::int64_t ExactReach = std::int64_t{1} << 29;
-
-bool WithinExactReach(const PointRec& p)
-{
-    return p.X > -ExactReach && p.X < ExactReach && p.Y > -ExactReach && p.Y < ExactReach;
-}
-
-template <typename Number>
-int Sign(Number v)
-{
-    return (v > 0) - (v < 0);
-}
-
-// The sign of twice the signed area of a, b, c.
-template <typename Number>
-int OrientSign(const PointRec& a, const PointRec& b, const PointRec& c)
-{
-    const Number abx = static_cast<Number>(b.X) - a.X;
-    const Number aby = static_cast<Number>(b.Y) - a.Y;
-    const Number acx = static_cast<Number>(c.X) - a.X;
-    const Number acy = static_cast<Number>(c.Y) - a.Y;
-    return Sign(abx * acy - aby * acx);
-}
-
-// The sign of the in-circle determinant of d against a, b, c: that of their
-// orientation when d lies strictly inside their circle, zero on it.
-template <typename Number>
-int InCircleSign(const PointRec& a, const PointRec& b, const PointRec& c, const PointRec& d)
-{
-    const PointRec* corners[3] = {&a, &b, &c};
-    Number x[3], y[3], w[3];
-    for (int k = 0; k < 3; ++k) {
-        x[k] = static_cast<Number>(corners[k]->X) - d.X;
-        y[k] = static_cast<Number>(corners[k]->Y) - d.Y;
-        w[k] = x[k] * x[k] + y[k] * y[k];
-    }
-    return Sign(w[0] * (x[1] * y[2] - x[2] * y[1]) + w[1] * (x[2] * y[0] - x[0] * y[2])
-                + w[2] * (x[0] * y[1] - x[1] * y[0]));
-}
-
-// Twice the signed area of a, b, c, exact.
-__int128 TwiceArea(const PointRec& a, const PointRec& b, const PointRec& c)
-{
-    return (__int128{b.X} - a.X) * (__int128{c.Y} - a.Y) - (__int128{b.Y} - a.Y) * (__int128{c.X} - a.X);
-}
+using detail::InCircleSign;
+using detail::OrientSign;
+using detail::TwiceArea;
+using detail::WithinExactReach;
 
 // The convex hull of the distinct points, without corners on its sides, turning
 // the way the positive area does; fewer than three corners when they lie on one line.

@@ -3,6 +3,9 @@
 #include <QSizeF>
 #include <QString>
 
+#include <vector>
+
+#include "captionband.h"
 #include "methodfacts.h"
 #include "picture1.h"
 
@@ -11,10 +14,19 @@
 // in one sentence with what it counts.
 namespace ViewOverlays {
 
-// A view as shown: its picture and its words.
+// One of the objects a view's step shows, which Tab outlines and says.
+struct Object {
+    QString words;
+    Picture1::Highlight outline;
+};
+
+// A view as shown: its picture, its words, the legend of its marks and the
+// objects it shows, in the order Tab visits them.
 struct Shown {
     Picture1::Overlay overlay;
     QString words;
+    std::vector<Caption::Entry> legend;
+    std::vector<Object> objects;
 };
 
 // A point as spoken: x then y in whole pixels from the white area's top-left corner.
