@@ -4,12 +4,13 @@
 
 #include "module1.h"
 
-// Signs of orientation and in-circle determinants over the tables' integer
-// points, exact in 128 bits for coordinates within the exact reach.
+// Signs of orientation and in-circle determinants, exact in 128-bit integers
+// for coordinates within ExactReach; the facts decide by them, not by the
+// method's own circle test.
 namespace Module1::detail {
 
 // Beyond this a coordinate's squares and products leave 128 bits.
-constexpr std::int64_t ExactReach = std::int64_t{1} << 29;
+inline constexpr std::int64_t ExactReach = std::int64_t{1} << 29;
 
 inline bool WithinExactReach(const PointRec& p)
 {
@@ -54,5 +55,27 @@ inline __int128 TwiceArea(const PointRec& a, const PointRec& b, const PointRec& 
 {
     return (__int128{b.X} - a.X) * (__int128{c.Y} - a.Y) - (__int128{b.Y} - a.Y) * (__int128{c.X} - a.X);
 }
+
+// Both signs, exact where every point of a set lies within ExactReach, in long double beyond.
+class Signs {
+public:
+    // for points[1..n]
+    Signs(const PointRec* points, int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            exact = exact && WithinExactReach(points[i]);
+    }
+    int Orient(const PointRec& a, const PointRec& b, const PointRec& c) const
+    {
+        return exact ? OrientSign<__int128>(a, b, c) : OrientSign<long double>(a, b, c);
+    }
+    int InCircle(const PointRec& a, const PointRec& b, const PointRec& c, const PointRec& d) const
+    {
+        return exact ? InCircleSign<__int128>(a, b, c, d) : InCircleSign<long double>(a, b, c, d);
+    }
+
+private:
+    bool exact = true;
+};
 
 }  // namespace Module1::detail

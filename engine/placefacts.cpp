@@ -8,34 +8,11 @@ namespace Module1 {
 
 namespace {
 
-using detail::InCircleSign;
-using detail::OrientSign;
-using detail::WithinExactReach;
+using detail::Signs;
 
 bool SamePlace(const PointRec& a, const PointRec& b)
 {
     return a.X == b.X && a.Y == b.Y;
-}
-
-// the signs, exact where every point given is within reach
-struct Signs {
-    bool exact;
-    int Orient(const PointRec& a, const PointRec& b, const PointRec& c) const
-    {
-        return exact ? OrientSign<__int128>(a, b, c) : OrientSign<long double>(a, b, c);
-    }
-    int InCircle(const PointRec& a, const PointRec& b, const PointRec& c, const PointRec& d) const
-    {
-        return exact ? InCircleSign<__int128>(a, b, c, d) : InCircleSign<long double>(a, b, c, d);
-    }
-};
-
-Signs SignsFor(const PointRec* points, int n, const PointRec& at)
-{
-    bool exact = WithinExactReach(at);
-    for (int i = 1; i <= n && exact; ++i)
-        exact = WithinExactReach(points[i]);
-    return {exact};
 }
 
 }  // namespace
@@ -43,7 +20,8 @@ Signs SignsFor(const PointRec* points, int n, const PointRec& at)
 CirclePoints PointsOfCircle(const PointRec& a, const PointRec& b, const PointRec& c, const PointRec* points, int n)
 {
     CirclePoints found;
-    const Signs signs{SignsFor(points, n, a).exact && WithinExactReach(b) && WithinExactReach(c)};
+    // the corners are points of the set: exact where all of them are within reach
+    const Signs signs(points, n);
     const int turn = signs.Orient(a, b, c);
     if (turn == 0)
         return found;
@@ -70,7 +48,8 @@ Place LocatePlace(const PointRec& at, int n, int count)
             break;
         }
     }
-    const Signs signs = SignsFor(PointTable, n, at);
+    // the place is one a press stores, within the white area
+    const Signs signs(PointTable, n);
     for (int t = 1; t <= count; ++t) {
         const TriRec& tri = TriangleTable[t];
         const std::int32_t v[3] = {tri.V1, tri.V2, tri.V3};
@@ -118,7 +97,7 @@ int GapHolding(const SuperTriangleCut& cut, const PointRec& at)
 {
     for (std::size_t g = 0; g < cut.gaps.size(); ++g) {
         const std::vector<PointRec>& corners = cut.gaps[g].corners;
-        const Signs signs = SignsFor(corners.data() - 1, static_cast<int>(corners.size()), at);
+        const Signs signs(cut.points.data(), static_cast<int>(cut.points.size()) - 1);
         // the winding number of the outline around the place, which lies on it where a side passes through it
         int winding = 0;
         bool onOutline = false;

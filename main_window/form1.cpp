@@ -7,15 +7,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "accessiblerole.h"
 #include "announcer.h"
 #include "fittinglabel.h"
+#include "keylist.h"
 #include "frmabout.h"
 #include "methodfacts.h"
 #include "module1.h"
@@ -23,6 +26,7 @@
 #include "pngimage.h"
 #include "pointentry.h"
 #include "showmessage.h"
+#include "teachingviews.h"
 #include "twips.h"
 #include "viewoverlays.h"
 
@@ -44,13 +48,20 @@ private:
     std::function<void(const std::string&)> previous;
 };
 
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The drawing area's keys in one sentence: "Arrow keys move ...; F1 says these keys."
 QString DrawingAreaKeys()
 {
-    return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
-                     "there; Page Down and Page Up outline the next or previous triangle; I replays the last "
-                     "insertion, Page Down and Page Up stepping through it; C previews a point at the position; S "
-                     "shows the super-triangle and the gaps it leaves; P marks every point; E shows every circle "
-                     "and flags what breaks the empty-circle rule; Escape ends these; F1 says these keys.");
+    QStringList said;
+    for (const KeyList::Key& key : KeyList::Keys) {
+        if (key.place == KeyList::Place::DrawingArea)
+            said << QStringLiteral("%1 %2").arg(Utf8(key.keys), Utf8(key.does));
+    }
+    return said.join(QStringLiteral("; ")) + u'.';
 }
 
 QString Spoken(QPoint pixel)
@@ -236,8 +247,8 @@ void Form1::DescribeDrawingArea()
     description += tr("At %1.").arg(Spoken(picture1->keyPosition()));
     if (explored != 0)
         description += tr(" Triangle %1 of %2 outlined.").arg(explored).arg(drawing.TriangleCount);
-    if (view != TeachingView::None)
-        description += QLatin1Char(' ') + viewWords;
+    if (views.view() != TeachingView::None)
+        description += QLatin1Char(' ') + views.words();
     if (drawing.NextPoint == 1)
         description += tr(" F1 for the keys.");
     Platform::Describe(picture1, description);
@@ -246,8 +257,8 @@ void Form1::DescribeDrawingArea()
 void Form1::Picture1_KeyMove(QPoint position)
 {
     // the preview follows the position, said with it
-    if (view == TeachingView::Preview) {
-        ShowView(view, 1, Spoken(position) + QStringLiteral(": "));
+    if (views.view() == TeachingView::Preview) {
+        ShowView(TeachingView::Preview, 1, Spoken(position) + QStringLiteral(": "));
         return;
     }
     DescribeDrawingArea();
@@ -256,9 +267,9 @@ void Form1::Picture1_KeyMove(QPoint position)
 
 void Form1::Picture1_TriangleStep(int step)
 {
-    if (view == TeachingView::Replay) {
-        const int next = std::clamp(viewStep + step, 1, ViewOverlays::ReplaySteps);
-        ShowView(view, next);
+    // a view with steps goes through them; over the others the drawing's triangles are explored
+    if (const ViewRow* row = views.row(); row && row->steps > 1) {
+        ShowView(row->view, std::clamp(views.step() + step, 1, row->steps));
         return;
     }
     const int count = drawing.TriangleCount;
@@ -290,27 +301,14 @@ void Form1::Picture1_TriangleStep(int step)
 void Form1::Picture1_Escape()
 {
     // said for Escape alone: a press ends exploring too, and says what it adds instead
-    if (explored != 0 || view != TeachingView::None)
+    if (explored != 0 || views.view() != TeachingView::None)
         announcer->Say(EndedWords());
 }
 
 QString Form1::EndedWords() const
 {
-    switch (view) {
-    case TeachingView::Replay:
-        return tr("Replay ended");
-    case TeachingView::Preview:
-        return tr("Preview ended");
-    case TeachingView::SuperTriangle:
-        return tr("Super-triangle view ended");
-    case TeachingView::Points:
-        return tr("Point marks ended");
-    case TeachingView::Circles:
-        return tr("Circles ended");
-    case TeachingView::None:
-        break;
-    }
-    return tr("Exploring ended");
+    const ViewRow* row = views.row();
+    return row ? tr(row->ended) : tr("Exploring ended");
 }
 
 void Form1::EndExploring()
@@ -318,7 +316,8 @@ void Form1::EndExploring()
     const bool outlined = std::exchange(explored, 0) != 0;
     if (outlined)
         picture1->SetHighlight(std::nullopt);
-    const bool viewed = std::exchange(view, TeachingView::None) != TeachingView::None;
+    const bool viewed = views.view() != TeachingView::None;
+    views.End();
     if (viewed)
         picture1->SetOverlay(std::nullopt);
     if (outlined || viewed)
@@ -328,7 +327,7 @@ void Form1::EndExploring()
 void Form1::Picture1_ViewKey(TeachingView key)
 {
     // a view's key again ends it, and says so as Escape does
-    const bool again = key == view;
+    const bool again = key == views.view();
     if (again)
         announcer->Say(EndedWords());
     EndExploring();
@@ -338,69 +337,20 @@ void Form1::Picture1_ViewKey(TeachingView key)
 
 void Form1::ShowView(TeachingView shown, int step, const QString& before)
 {
-    const int n = drawing.NextPoint - 1;
-    std::optional<ViewOverlays::Shown> facts;
-    QString name;
-    switch (shown) {
-    case TeachingView::Replay:
-        name = tr("Replay of the last insertion, step %1 of %2.").arg(step).arg(ViewOverlays::ReplaySteps);
-        // the first two points are only marked: the third press is the first that inserts
-        if (n < 3) {
-            announcer->Say(tr("No insertion to replay: the drawing triangulates from the third point on."));
-            return;
-        }
-        if (const std::optional<Module1::InsertionSteps> steps = Module1::ReplayLastInsertion(n))
-            facts = ViewOverlays::ReplayStep(*steps, step);
-        break;
-    case TeachingView::Points:
-        name = tr("Points marked.");
-        facts = ViewOverlays::PointMarks(n);
-        break;
-    case TeachingView::Circles:
-        name = tr("Every circle.");
-        facts = ViewOverlays::CircleFlags(Module1::CheckCircles(n, drawing.TriangleCount), n);
-        break;
-    case TeachingView::SuperTriangle:
-        name = tr("The super-triangle.");
-        if (n < 3) {
-            announcer->Say(tr("No super-triangle yet: the drawing triangulates from the third point on."));
-            return;
-        }
-        if (const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n))
-            facts = ViewOverlays::SuperTriangleCutOff(*cut, QSizeF(Layout::Picture1.width, Layout::Picture1.height));
-        break;
-    case TeachingView::Preview: {
-        name = tr("Preview at the position.");
-        // a third point is the first that the method inserts
-        if (n < 2) {
-            announcer->Say(tr("No preview: the drawing triangulates from the third point on."));
-            return;
-        }
-        const QPointF at = picture1->keyPressTwips();
-        const std::optional<Module1::InsertionSteps> dryRun =
-            Module1::DryRunInsertion(n, StoredPoint(static_cast<float>(at.x()), static_cast<float>(at.y())));
-        if (!dryRun) {
-            announcer->Say(tr("No preview: the drawing can hold no further point here."));
-            return;
-        }
-        facts = ViewOverlays::Preview(*dryRun);
-        break;
+    ViewFacts facts;
+    facts.points = drawing.NextPoint - 1;
+    facts.triangles = drawing.TriangleCount;
+    facts.step = step;
+    const QPointF at = picture1->keyPressTwips();
+    facts.position = StoredPoint(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    facts.white = QSizeF(Layout::Picture1.width, Layout::Picture1.height);
+    const TeachingViews::Change change = views.Show(shown, facts, before);
+    if (change.overlay) {
+        picture1->SetOverlay(change.overlay);
+        DescribeDrawingArea();
     }
-    case TeachingView::None:
-        return;
-    }
-    if (!facts)
-        return;
-    view = shown;
-    viewStep = step;
-    viewWords = name + QLatin1Char(' ') + facts->words;
-    picture1->SetOverlay(facts->overlay);
-    DescribeDrawingArea();
-    // the view's name when it opens, then each step's facts alone, the last step saying so first
-    const bool last = shown == TeachingView::Replay && step == ViewOverlays::ReplaySteps;
-    announcer->Say(before + (step == 1 && shown == TeachingView::Replay ? viewWords
-                             : last                                    ? tr("Last step: %1").arg(facts->words)
-                                                                       : facts->words));
+    if (!change.said.isEmpty())
+        announcer->Say(change.said);
 }
 
 void Form1::ShowRefusal(const PressResult& result)

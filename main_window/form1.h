@@ -8,6 +8,7 @@
 
 #include "pointentry.h"
 #include "teachingview.h"
+#include "teachingviews.h"
 #include "twips.h"
 
 class QAction;
@@ -89,8 +90,6 @@ private:
     bool engineMessageShown = false;
     // the TriangleTable slot outlined while exploring, 0 when not exploring
     int explored = 0;
-    // the teaching view shown, its step, and its name and words for Where Am I
-    TeachingView view = TeachingView::None;
-    int viewStep = 0;
-    QString viewWords;
+    // the teaching view shown and its step
+    TeachingViews views;
 };

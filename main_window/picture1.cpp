@@ -15,6 +15,7 @@
 
 #include "accessiblerole.h"
 #include "contrast.h"
+#include "teachingviews.h"
 #include "twips.h"
 
 namespace {
@@ -77,18 +78,6 @@ private:
     float right = -std::numeric_limits<float>::infinity();
     float bottom = -std::numeric_limits<float>::infinity();
 };
-
-TeachingView ViewOfKey(int key)
-{
-    switch (key) {
-    case Qt::Key_I: return TeachingView::Replay;
-    case Qt::Key_C: return TeachingView::Preview;
-    case Qt::Key_S: return TeachingView::SuperTriangle;
-    case Qt::Key_P: return TeachingView::Points;
-    case Qt::Key_E: return TeachingView::Circles;
-    default: return TeachingView::None;
-    }
-}
 
 }  // namespace
 
@@ -639,19 +628,6 @@ void Picture1::keyPressEvent(QKeyEvent* event)
         ShowKeyboard(true);
         emit triangleStep(event->key() == Qt::Key_PageDown ? 1 : -1);
         return;
-    case Qt::Key_I:
-    case Qt::Key_C:
-    case Qt::Key_S:
-    case Qt::Key_P:
-    case Qt::Key_E:
-        // plain letters only
-        if (modifiers != Qt::NoModifier) {
-            QFrame::keyPressEvent(event);
-            return;
-        }
-        ShowKeyboard(true);
-        emit viewKey(ViewOfKey(event->key()));
-        return;
     case Qt::Key_Escape:
         ShowKeyboard(true);
         emit escapePressed();
@@ -662,6 +638,12 @@ void Picture1::keyPressEvent(QKeyEvent* event)
         emit helpRequested();
         return;
     default:
+        // a teaching view's key, plain letters only
+        if (const ViewRow* row = TeachingViews::RowOfKey(event->key()); row && modifiers == Qt::NoModifier) {
+            ShowKeyboard(true);
+            emit viewKey(row->view);
+            return;
+        }
         QFrame::keyPressEvent(event);
         return;
     }

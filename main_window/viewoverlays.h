@@ -2,11 +2,13 @@
 
 #include <QSizeF>
 #include <QString>
-
 #include <vector>
 
 #include "captionband.h"
+#include "circlefacts.h"
+#include "insertionfacts.h"
 #include "methodfacts.h"
+#include "supertrianglefacts.h"
 #include "picture1.h"
 
 // The teaching views drawn from the engine's facts: what each shows over the

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "methodfacts.h"
 #include "module1.h"
+#include "supertrianglefacts.h"
 
 // Where a place lies among the drawing's triangles, and which points a
 // triangle's circle holds, decided exactly for coordinates within ±2^29 (in
