@@ -50,6 +50,12 @@ void MarkLooks::Lines(QPainter& painter, Mark mark, const std::vector<QLineF>& l
     case Mark::Standing: painter.setPen(QPen(Qt::black, 1)); break;
     case Mark::Thick: painter.setPen(QPen(markColour, 3)); break;
     case Mark::Outline: painter.setPen(QPen(markColour, 2)); break;
+    case Mark::Reached:
+        // white under the dashes, so they show over any mark
+        painter.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine, Qt::FlatCap));
+        break;
     default: return;
     }
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
@@ -92,11 +98,22 @@ void MarkLooks::Points(QPainter& painter, Mark mark, const std::vector<QPointF>&
         for (const QPointF& p : points)
             painter.drawRect(QRectF(p - QPointF(FlagSquare, FlagSquare), QSizeF(2 * FlagSquare, 2 * FlagSquare)));
         return;
-    case Mark::Outline:
-        painter.setPen(QPen(markColour, 2));
+    case Mark::Reached:
         painter.setBrush(Qt::NoBrush);
-        radius = MarkLooks::OutlineRing;
+        painter.setPen(QPen(Qt::white, 6));
+        for (const QPointF& p : points)
+            painter.drawEllipse(p, ReachedRing, ReachedRing);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        radius = ReachedRing;
         break;
+    case Mark::Centre:
+        // two slanted strokes, unlike the keyboard's upright cross
+        painter.setPen(QPen(markColour, 2));
+        for (const QPointF& p : points) {
+            painter.drawLine(p + QPointF(-3, -3), p + QPointF(3, 3));
+            painter.drawLine(p + QPointF(-3, 3), p + QPointF(3, -3));
+        }
+        return;
     default: return;
     }
     for (const QPointF& p : points)
@@ -117,6 +134,7 @@ void MarkLooks::Swatch(QPainter& painter, Mark mark, const QRectF& box) const
     case Mark::Standing:
     case Mark::Thick:
     case Mark::Outline:
+    case Mark::Reached:
         Lines(painter, mark, {QLineF(box.left() + 1, box.bottom() - 2, box.right() - 1, box.top() + 2)});
         return;
     case Mark::Circle:
@@ -129,6 +147,7 @@ void MarkLooks::Swatch(QPainter& painter, Mark mark, const QRectF& box) const
     case Mark::NewPoint:
     case Mark::InsideACircle:
     case Mark::InNoTriangle:
+    case Mark::Centre:
         // a point with the mark around it, as on a point of the drawing
         if (mark == Mark::InsideACircle || mark == Mark::InNoTriangle)
             Points(painter, Mark::Point, {centre});

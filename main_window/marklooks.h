@@ -32,7 +32,9 @@ enum class Mark {
     NewPoint,         // a larger dot in the mark colour, edged in black
     InsideACircle,    // a red ring around a point
     InNoTriangle,     // a red square around a point
-    Outline,          // a triangle, an edge or a point outlined two pixels wide in the mark colour
+    Centre,           // a cross of two slanted strokes in the mark colour: a circle's centre
+    Outline,          // lines two pixels wide in the mark colour: the triangle explored
+    Reached,          // black dashes edged in white: the object Tab reached, a ring around a point
 };
 
 // How each kind of mark is painted, in pixels, given the palette's mark
@@ -43,19 +45,19 @@ public:
 
     // regions: Gap, Conflicting, TurnedOther
     void Regions(QPainter& painter, Mark mark, const std::vector<QPolygonF>& regions) const;
-    // lines: Cut, Standing, Thick, Outline
+    // lines: Cut, Standing, Thick, Outline, Reached
     void Lines(QPainter& painter, Mark mark, const std::vector<QLineF>& lines) const;
     // circles: Circle, NeighbourCircle, given as centre and radius
     void Circles(QPainter& painter, Mark mark, const std::vector<MarkRing>& circles) const;
-    // marks at points: Point, NewPoint, InsideACircle, InNoTriangle, Outline
+    // marks at points: Point, NewPoint, InsideACircle, InNoTriangle, Centre, Reached
     void Points(QPainter& painter, Mark mark, const std::vector<QPointF>& points) const;
     // a small sample of the mark that fills the box
     void Swatch(QPainter& painter, Mark mark, const QRectF& box) const;
 
     QColor marked() const { return markColour; }
 
-    // the radius in pixels of the ring around a point outlined alone
-    static constexpr double OutlineRing = 8;
+    // the radius in pixels of the ring around a point Tab reached
+    static constexpr double ReachedRing = 8;
 
 private:
     QColor markColour;

@@ -158,11 +158,21 @@ void Picture1::paintEvent(QPaintEvent* event)
     QPointF origin(0, 0);
     painter.save();
     if (fitted) {
-        // the whole area shrunk to fit, centred, with a pixel to spare on each side
+        // the whole area shrunk to fit, centred, with a pixel to spare on each side, above a caption's band
+        int reserved = 0;
+        if (caption) {
+            if (!band) {
+                const QRect area = inside.adjusted(BandInset, BandInset, -BandInset, -BandInset);
+                band.emplace(*caption, font(), area.width());
+                const int height = std::min(band->height(), area.height() / 2);
+                bandPlace = QRect(area.left(), area.bottom() + 1 - height, area.width(), height);
+            }
+            reserved = bandPlace.height() + BandInset;
+        }
         const QRectF fit = *fitTo;
-        const QSizeF white = QSizeF(inside.size()) - QSizeF(2, 2);
+        const QSizeF white = QSizeF(inside.size()) - QSizeF(2, 2 + reserved);
         pixels = std::min(white.width() / fit.width(), white.height() / fit.height());
-        origin = QPointF(inside.width(), inside.height()) / 2 - fit.center() * pixels;
+        origin = QPointF(inside.width(), inside.height() - reserved) / 2 - fit.center() * pixels;
         painter.translate(origin);
     }
     if (fitted && !shown->hidesDrawing)
@@ -180,14 +190,14 @@ void Picture1::paintEvent(QPaintEvent* event)
                                         at(highlight->corners[2])};
             painter.drawPolygon(corners, 3);
         } else if (highlight->outline.size() == 1) {
-            looks.Points(painter, Mark::Outline, {at(highlight->outline[0])});
+            looks.Points(painter, Mark::Reached, {at(highlight->outline[0])});
         } else {
             std::vector<QLineF> sides;
             const std::size_t count = highlight->outline.size();
             // an edge is one line, a region its closed outline
             for (std::size_t k = 0; k < (count == 2 ? 1 : count); ++k)
                 sides.emplace_back(at(highlight->outline[k]), at(highlight->outline[(k + 1) % count]));
-            looks.Lines(painter, Mark::Outline, sides);
+            looks.Lines(painter, Mark::Reached, sides);
         }
         painter.setPen(QPen(marked, 1));
         if (highlight->radius > 0) {
@@ -349,6 +359,7 @@ void Picture1::PaintOverlay(QPainter& painter, double pixels)
     looks.Points(painter, Mark::Point, scaledPoints(o.marks));
     looks.Points(painter, Mark::InsideACircle, scaledPoints(o.flagged));
     looks.Points(painter, Mark::InNoTriangle, scaledPoints(o.alone));
+    looks.Points(painter, Mark::Centre, scaledPoints(o.centres));
     if (o.newPoint)
         looks.Points(painter, Mark::NewPoint, {*o.newPoint * pixels});
 }
@@ -564,7 +575,7 @@ QRect Picture1::HighlightArea(const Highlight& shown) const
     // in pixels, with room for the outline's pen and the centre's dot
     const QRectF inPixels(low * pixels, high * pixels);
     // (a point outlined alone has a ring around it)
-    const int margin = static_cast<int>(std::ceil(shown.outline.size() == 1 ? MarkLooks::OutlineRing : CentreDot)) + 2;
+    const int margin = static_cast<int>(std::ceil(shown.outline.size() == 1 ? MarkLooks::ReachedRing + 3 : CentreDot)) + 2;
     return inPixels.translated(contentsRect().topLeft()).toAlignedRect().adjusted(-margin, -margin, margin, margin)
            & contentsRect();
 }
@@ -630,6 +641,11 @@ void Picture1::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Escape:
         ShowKeyboard(true);
+        // the key help closes alone, and leaves what it covered as it was
+        if (keyHelp) {
+            emit helpRequested();
+            return;
+        }
         emit escapePressed();
         emit exploringEnded();
         return;

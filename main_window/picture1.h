@@ -74,6 +74,8 @@ public:
         std::vector<QPolygonF> turned;
         // dashed grey circles: those of the triangles beside the hole, which stayed
         std::vector<Ring> neighbourCircles;
+        // circles' centres, each a plus
+        std::vector<QPointF> centres;
         // the point being inserted, a larger dot
         std::optional<QPointF> newPoint;
         // the view shows something at the keyboard position, so the cross stays in view

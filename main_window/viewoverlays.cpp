@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "twips.h"
@@ -57,8 +58,10 @@ Module1::TriangleFacts Facts(const std::vector<Module1::PointRec>& points, const
 Object TriangleObject(const Module1::TriangleFacts& facts, const QString& words, bool withCircle)
 {
     Object object{words, {}};
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 3; ++k) {
         object.outline.corners[k] = At(facts.corners[k]);
+        object.outline.outline.push_back(At(facts.corners[k]));
+    }
     if (withCircle && facts.hasCircle) {
         object.outline.centre = QPointF(facts.centreX, facts.centreY);
         object.outline.radius = facts.radius;
@@ -473,6 +476,162 @@ Shown SuperTriangleCutOff(const Module1::SuperTriangleCut& cut, QSizeF white)
         }
     }
     shown.words = said.join(QStringLiteral(". ")) + QLatin1Char('.');
+    return shown;
+}
+
+namespace {
+
+// "7", "7 and 9", "3, 7 and 9"
+QString PointNumbers(const std::vector<int>& points)
+{
+    QStringList numbers;
+    for (int i : points)
+        numbers << QString::number(i);
+    if (numbers.size() <= 1)
+        return numbers.join(QString());
+    const QString last = numbers.takeLast();
+    return tr("%1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+// A place in twips, as spoken in whole pixels.
+QString SpokenTwips(double x, double y)
+{
+    const auto pixels = [](double twips) { return Platform::TwipsToPixels(static_cast<int>(std::lround(twips))); };
+    return QStringLiteral("%1, %2").arg(pixels(x)).arg(pixels(y));
+}
+
+QString SpokenRadius(double radius)
+{
+    return QString::number(std::lround(radius / Platform::TwipsPerPixel()));
+}
+
+}  // namespace
+
+QString SpokenCircle(const Module1::TriangleFacts& facts, const Module1::CirclePoints& points)
+{
+    if (!facts.hasCircle)
+        return tr("no circle: its corners lie on one line");
+    const int inside = static_cast<int>(points.inside.size());
+    const int on = static_cast<int>(points.on.size());
+    return tr("circle centre %1, radius %2; %3; %4")
+        .arg(SpokenTwips(facts.centreX, facts.centreY), SpokenRadius(facts.radius),
+             inside == 0 ? tr("no point inside") : tr("%1 inside").arg(Counted(inside, "point", "points")),
+             on == 0 ? tr("no point on it") : tr("%1 on it").arg(Counted(on, "point", "points")));
+}
+
+Shown TriangleAt(const Module1::PointRec& at, int n, int count)
+{
+    Shown shown;
+    Picture1::Overlay& o = shown.overlay;
+    o.usesPosition = true;
+    for (int i = 1; i <= n; ++i)
+        o.marks.push_back(At(Module1::PointTable[i]));
+    const std::vector<Module1::PointRec> points(Module1::PointTable, Module1::PointTable + n + 1);
+    const Module1::Place place = Module1::LocatePlace(at, n, count);
+    const auto corners = [&](int t) { return Corners(points, Module1::TriangleTable[t]); };
+    const auto sides = [&](int t) {
+        const Module1::TriRec& tri = Module1::TriangleTable[t];
+        AddSides(o.emphasised, points, {tri});
+    };
+    switch (place.kind) {
+    case Module1::Place::Kind::InTriangle: {
+        const int t = place.triangles.front();
+        const Module1::TriangleFacts facts = Module1::DescribeTableTriangle(t);
+        const Module1::CirclePoints held = Module1::PointsOfCircle(facts.corners[0], facts.corners[1],
+                                                                   facts.corners[2], Module1::PointTable, n);
+        sides(t);
+        shown.words = tr("Triangle %1 of %2 holds the position: %3.").arg(t).arg(count).arg(corners(t));
+        shown.objects.push_back(TriangleObject(facts, shown.words, true));
+        shown.legend.push_back({Mark::Thick, tr("thick: triangle %1").arg(t)});
+        if (facts.hasCircle) {
+            o.circles.push_back({QPointF(facts.centreX, facts.centreY), facts.radius});
+            o.centres.push_back(QPointF(facts.centreX, facts.centreY));
+            const QString inside = held.inside.empty() ? tr("is empty")
+                                   : held.inside.size() == 1
+                                       ? tr("holds point %1").arg(PointNumbers(held.inside))
+                                       : tr("holds points %1").arg(PointNumbers(held.inside));
+            const QString on = held.on.empty()      ? tr("no point lies on it")
+                               : held.on.size() == 1 ? tr("point %1 lies on it").arg(PointNumbers(held.on))
+                                                     : tr("points %1 lie on it").arg(PointNumbers(held.on));
+            shown.words += QLatin1Char(' ') + tr("Its circle, centre %1, radius %2, %3; %4.")
+                                                  .arg(SpokenTwips(facts.centreX, facts.centreY),
+                                                       SpokenRadius(facts.radius), inside, on);
+            shown.legend.push_back({Mark::Circle, tr("circle: its circle")});
+            shown.legend.push_back({Mark::Centre, tr("slanted cross: its centre")});
+            const auto flag = [&](const std::vector<int>& which, const char* what) {
+                for (int i : which) {
+                    Object point{tr(what).arg(i).arg(SpokenPixel(Module1::PointTable[i])), {}};
+                    point.outline.outline = {At(Module1::PointTable[i])};
+                    shown.objects.push_back(point);
+                }
+            };
+            for (int i : held.inside)
+                o.flagged.push_back(At(Module1::PointTable[i]));
+            if (!held.inside.empty())
+                shown.legend.push_back({Mark::InsideACircle, tr("ring: inside its circle")});
+            flag(held.inside, "Point %1, inside its circle: %2");
+            flag(held.on, "Point %1, on its circle: %2");
+        } else {
+            shown.words += QLatin1Char(' ') + tr("Its corners lie on one line: it has no circle.");
+        }
+        break;
+    }
+    case Module1::Place::Kind::OnEdge: {
+        const Module1::PointRec& from = Module1::PointTable[place.from];
+        const Module1::PointRec& to = Module1::PointTable[place.to];
+        o.emphasised.emplace_back(At(from), At(to));
+        const QString edge = tr("The position lies on the edge from %1 to %2").arg(SpokenPixel(from), SpokenPixel(to));
+        shown.words = place.triangles.size() == 1
+                          ? tr("%1, a side of triangle %2 of %3.").arg(edge).arg(place.triangles.front()).arg(count)
+                          : tr("%1, between triangles %2 and %3 of %4.")
+                                .arg(edge)
+                                .arg(place.triangles.front())
+                                .arg(place.triangles.back())
+                                .arg(count);
+        shown.legend.push_back({Mark::Thick, tr("thick: the edge")});
+        for (int t : place.triangles)
+            shown.objects.push_back(TriangleObject(Module1::DescribeTableTriangle(t),
+                                                   tr("Triangle %1 of %2: %3").arg(t).arg(count).arg(corners(t)), true));
+        break;
+    }
+    case Module1::Place::Kind::AtPoint: {
+        const int corners = static_cast<int>(place.triangles.size());
+        shown.words = corners == 0 ? tr("The position is at point %1, which is a corner of no triangle.").arg(place.point)
+                                   : tr("The position is at point %1, a corner of %2.")
+                                         .arg(place.point)
+                                         .arg(Counted(corners, "triangle", "triangles"));
+        for (int t : place.triangles) {
+            sides(t);
+            shown.objects.push_back(TriangleObject(Module1::DescribeTableTriangle(t),
+                                                   tr("Triangle %1 of %2: %3").arg(t).arg(count).arg(Corners(points, Module1::TriangleTable[t])),
+                                                   true));
+        }
+        if (corners > 0)
+            shown.legend.push_back({Mark::Thick, tr("thick: the %1 with a corner there").arg(Counted(corners, "triangle", "triangles"))});
+        break;
+    }
+    case Module1::Place::Kind::InNoTriangle: {
+        shown.words = count == 0 ? tr("The position lies in no triangle: the drawing has none.")
+                                 : tr("The position lies in no triangle.");
+        if (const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n); cut && count > 0) {
+            if (const int gap = Module1::GapHolding(*cut, at); gap > 0) {
+                const Module1::HullGap& held = cut->gaps[static_cast<std::size_t>(gap - 1)];
+                QPolygonF region;
+                for (const Module1::PointRec& p : held.corners)
+                    region << At(p);
+                o.shaded.push_back(region);
+                shown.words += QLatin1Char(' ') + tr("It is in gap %1 of %2 along the hull, between %3.")
+                                                      .arg(gap)
+                                                      .arg(static_cast<int>(cut->gaps.size()))
+                                                      .arg(Counted(static_cast<int>(held.corners.size()), "point", "points"));
+                shown.legend.push_back({Mark::Gap, tr("hatched: gap %1").arg(gap)});
+            }
+        }
+        break;
+    }
+    }
+    if (n > 0)
+        shown.legend.push_back({Mark::Point, tr("dot: the %1").arg(Counted(n, "point", "points"))});
     return shown;
 }
 

@@ -27,6 +27,7 @@ const std::vector<Caption::Entry> EveryMark = {
     {Mark::NewPoint, "large dot: the new point"},
     {Mark::InsideACircle, "ring: inside a circle"},
     {Mark::InNoTriangle, "square: in no triangle"},
+    {Mark::Centre, "slanted cross: a circle's centre"},
 };
 
 // The colours other than white within a rectangle of an image.
@@ -61,7 +62,9 @@ Picture1::Overlay OneMark(Mark mark)
     // a flag rings a marked point, in a view as in its swatch
     case Mark::InsideACircle: o.flagged = o.marks = {c}; break;
     case Mark::InNoTriangle: o.alone = o.marks = {c}; break;
-    case Mark::Outline: break;
+    case Mark::Centre: o.centres = {c}; break;
+    case Mark::Outline:
+    case Mark::Reached: break;
     }
     return o;
 }
