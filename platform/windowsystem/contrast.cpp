@@ -17,6 +17,12 @@ double Luminance(const QColor& colour)
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
 
+// the colour as an 8-bit pixel holds it, which is what a painter sets
+QColor Painted(const QColor& colour)
+{
+    return QColor::fromRgb(colour.rgb());
+}
+
 }  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
@@ -28,11 +34,14 @@ double ContrastRatio(const QColor& a, const QColor& b)
 
 QColor ContrastingShade(const QColor& colour, const QColor& background, double ratio)
 {
-    if (ContrastRatio(colour, background) >= ratio)
-        return colour;
+    // measured as painted: a shade that passes in Qt's 16-bit channels can fail once rounded to 8 bits
+    if (ContrastRatio(Painted(colour), background) >= ratio)
+        return Painted(colour);
     // the contrast grows as the value falls: the highest value that passes, found by halving
     const QColor hsv = colour.toHsv();
-    const auto shade = [&hsv](int value) { return QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), value); };
+    const auto shade = [&hsv](int value) {
+        return Painted(QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), value));
+    };
     int passes = 0;
     int fails = hsv.value();
     if (ContrastRatio(shade(passes), background) < ratio)

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QMap>
+#include <QPalette>
 #include <QTest>
 
 #include "contrast.h"
@@ -34,6 +37,52 @@ bool InAny(const QList<QRect>& rects, QPoint p)
     return std::any_of(rects.begin(), rects.end(), [p](const QRect& r) { return r.contains(p); });
 }
 
+QPalette WithHighlight(QPalette palette, const char* highlight)
+{
+    palette.setColor(QPalette::Highlight, QColor(highlight));
+    return palette;
+}
+
+// a dark scheme whose highlight and mid tone are light, as dark schemes' often are
+QPalette Dark()
+{
+    QPalette palette(QColor("#31363b"), QColor("#232629"));
+    palette.setColor(QPalette::WindowText, QColor("#eff0f1"));
+    palette.setColor(QPalette::Text, QColor("#eff0f1"));
+    palette.setColor(QPalette::Highlight, QColor("#93cee9"));
+    palette.setColor(QPalette::Mid, QColor("#c8c8c8"));
+    return palette;
+}
+
+// Every pixel that is neither white nor black, with at least 3:1 against white;
+// the colours seen, how often.
+QMap<QRgb, int> MarkPixels(const QImage& image)
+{
+    QMap<QRgb, int> seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == Qt::white || c == Qt::black)
+                continue;
+            if (Platform::ContrastRatio(c, Qt::white) < 3.0) {
+                qWarning("(%d, %d) is %s, %.3f:1 on white", x, y, qPrintable(c.name()),
+                         Platform::ContrastRatio(c, Qt::white));
+                return {};
+            }
+            ++seen[c.rgb()];
+        }
+    return seen;
+}
+
+bool Shows(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                return true;
+    return false;
+}
+
 }  // namespace
 
 // The keyboard cross, the focus frame and the outlined triangle, measured in pixels.
@@ -45,6 +94,8 @@ private slots:
     void cleanup();
     void marksStandOutOnWhiteWhateverThePalette_data();
     void marksStandOutOnWhiteWhateverThePalette();
+    void viewMarksStandOutOnWhiteWhateverThePalette_data() { marksStandOutOnWhiteWhateverThePalette_data(); }
+    void viewMarksStandOutOnWhiteWhateverThePalette();
     void crossIsEdgedInWhiteAndLeavesDotsInView();
 
 private:
@@ -79,22 +130,21 @@ void MarksTest::cleanup()
 
 void MarksTest::marksStandOutOnWhiteWhateverThePalette_data()
 {
-    QTest::addColumn<QColor>("highlight");
-    // Fusion's highlight, 3.69:1 on white, and a common light one, 2.49:1
-    QTest::newRow("default") << QColor();
-    QTest::newRow("light highlight #3daee9") << QColor("#3daee9");
+    QTest::addColumn<QPalette>("palette");
+    // Fusion's highlight, 3.69:1 on white; a common light one, 2.49:1; gold, whose shade
+    // chosen in 16-bit channels was painted 2.99:1; and a dark scheme
+    const QPalette standard = QApplication::palette();
+    QTest::newRow("default") << standard;
+    QTest::newRow("light highlight #3daee9") << WithHighlight(standard, "#3daee9");
+    QTest::newRow("gold highlight #ffd700") << WithHighlight(standard, "#ffd700");
+    QTest::newRow("dark") << Dark();
 }
 
 void MarksTest::marksStandOutOnWhiteWhateverThePalette()
 {
-    QFETCH(QColor, highlight);
-    if (highlight.isValid()) {
-        QPalette palette = picture->palette();
-        palette.setColor(QPalette::Highlight, highlight);
-        picture->setPalette(palette);
-    } else {
-        highlight = picture->palette().color(QPalette::Highlight);
-    }
+    QFETCH(QPalette, palette);
+    picture->setPalette(palette);
+    const QColor highlight = palette.color(QPalette::Highlight);
     // a triangle over black lines, outlined with its circle, and the keyboard in use
     picture->Line(twips(100), twips(100), twips(300), twips(100));
     picture->Line(twips(300), twips(100), twips(200), twips(250));
@@ -109,19 +159,10 @@ void MarksTest::marksStandOutOnWhiteWhateverThePalette()
     QTest::keyClick(picture, Qt::Key_Right);
     const QImage image = white();
 
-    int marked = 0;
-    QColor seen;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c == Qt::white || c == Qt::black)
-                continue;
-            QVERIFY2(Platform::ContrastRatio(c, Qt::white) >= 3.0,
-                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(c.name())));
-            QVERIFY2(!seen.isValid() || c == seen, "every mark in one colour");
-            seen = c;
-            ++marked;
-        }
+    const QMap<QRgb, int> colours = MarkPixels(image);
+    QVERIFY2(colours.size() == 1, "every mark in one colour, standing out on white");
+    const QColor seen = QColor::fromRgb(colours.firstKey());
+    const int marked = colours.first();
     // the frame, the cross's arms, the triangle's sides and the circle all show
     QVERIFY(image.pixelColor(0, 100) == seen && image.pixelColor(1, 100) == seen && image.pixelColor(444, 300) == seen);
     QCOMPARE(image.pixelColor(228, 162), seen);
@@ -137,6 +178,31 @@ void MarksTest::marksStandOutOnWhiteWhateverThePalette()
         QVERIFY2(std::abs(seen.hsvHue() - highlight.hsvHue()) <= 2, qPrintable(seen.name()));
         QVERIFY(seen.value() < highlight.value());
     }
+}
+
+void MarksTest::viewMarksStandOutOnWhiteWhateverThePalette()
+{
+    QFETCH(QPalette, palette);
+    picture->setPalette(palette);
+    // every kind of mark a view paints, each at a place of its own, in pixels
+    const auto at = [](int x, int y) { return QPointF(twips(x), twips(y)); };
+    Picture1::Overlay view;
+    view.shaded = {QPolygonF({at(10, 10), at(60, 10), at(10, 60)})};
+    view.filled = {QPolygonF({at(70, 10), at(120, 10), at(70, 60)})};
+    view.light = {QLineF(at(130, 10), at(200, 10))};
+    view.plain = {QLineF(at(130, 20), at(200, 20))};
+    view.emphasised = {QLineF(at(130, 30), at(200, 30))};
+    view.circles = {{at(250, 50), twips(30)}};
+    view.marks = {at(300, 100)};
+    view.flagged = {at(330, 100)};
+    view.newPoint = at(360, 100);
+    picture->SetOverlay(view);
+    const QImage image = white();
+
+    QVERIFY(!MarkPixels(image).isEmpty());
+    for (const QRect& kind : {QRect(10, 10, 30, 30), QRect(70, 10, 30, 30), QRect(160, 9, 3, 3),
+                              QRect(160, 29, 3, 3), QRect(278, 48, 5, 5), QRect(334, 98, 5, 5), QRect(359, 99, 3, 3)})
+        QVERIFY2(Shows(image, kind), qPrintable(QStringLiteral("nothing at %1, %2").arg(kind.x()).arg(kind.y())));
 }
 
 void MarksTest::crossIsEdgedInWhiteAndLeavesDotsInView()

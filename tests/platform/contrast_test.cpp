@@ -48,6 +48,8 @@ void ContrastTest::shadeIsTheLightestThatPasses_data()
     QTest::newRow("a light highlight") << QColor("#3daee9") << QColor();
     QTest::newRow("yellow") << QColor(Qt::yellow) << QColor();
     QTest::newRow("pale pink") << QColor("#ffd0e0") << QColor();
+    // its shade of value 176 has 3.003:1 in Qt's 16-bit channels but is painted #b09300, 2.99:1
+    QTest::newRow("gold") << QColor("#ffd700") << QColor();
 }
 
 void ContrastTest::shadeIsTheLightestThatPasses()
@@ -55,16 +57,22 @@ void ContrastTest::shadeIsTheLightestThatPasses()
     QFETCH(QColor, colour);
     QFETCH(QColor, expected);
     const QColor shade = Platform::ContrastingShade(colour, Qt::white);
-    QVERIFY2(Platform::ContrastRatio(shade, Qt::white) >= 3.0, qPrintable(shade.name()));
+    // what a painter sets in an 8-bit image is what must pass, and is what comes back
+    const QColor painted = QColor::fromRgb(shade.rgb());
+    QCOMPARE(shade.rgba64(), painted.rgba64());
+    QVERIFY2(Platform::ContrastRatio(painted, Qt::white) >= 3.0, qPrintable(shade.name()));
     if (expected.isValid()) {
         QCOMPARE(shade.name(), expected.name());
         return;
     }
-    QCOMPARE(shade.hsvHue(), colour.hsvHue());
+    // the same hue and saturation, as far as 8-bit channels hold them
+    QVERIFY2(qAbs(shade.hsvHue() - colour.hsvHue()) <= 1, qPrintable(shade.name()));
     QVERIFY(qAbs(shade.hsvSaturation() - colour.hsvSaturation()) <= 2);
     QVERIFY(shade.value() < colour.value());
-    // one step lighter no longer passes
-    const QColor lighter = QColor::fromHsv(shade.hsvHue(), shade.hsvSaturation(), shade.value() + 1);
+    // one step lighter no longer passes as painted
+    const QColor hsv = colour.toHsv();
+    const QColor lighter =
+        QColor::fromRgb(QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), shade.value() + 1).rgb());
     QVERIFY2(Platform::ContrastRatio(lighter, Qt::white) < 3.0, qPrintable(lighter.name()));
 }
 
