@@ -141,7 +141,7 @@ class Speech(Words):
     def where_lost(self, phrases, any_order):
         sent, handed = (words.end_of(words.text(), phrases, any_order) is not None
                         for words in (self.sent, self.handed))
-        if not self.sent.lines():
+        if not [words for words in self.sent.lines() if words != STOPPED]:
             verdict = "Orca's debug log shows nothing it sent (no SPEECH OUTPUT lines), so where they were lost is unknown"
         elif not sent:
             verdict = "Orca never sent them to speech-dispatcher"
@@ -149,17 +149,32 @@ class Speech(Words):
             verdict = "Orca sent them, but speech-dispatcher never handed them to the stand-in synthesiser"
         else:
             verdict = "the stand-in synthesiser was handed them, but a stop cut them short before it said them"
-        return f"{verdict} (Orca sent {self.sent.since()!r}; the stand-in was handed {self.handed.since()!r})"
+        return (f"{verdict} (Orca sent {self.sent.since()!r}; the stand-in was handed {self.handed.since()!r}; "
+                f"{STOPPED} where Orca stopped its speech)")
+
+
+# where Orca stopped its speech, among the words it sent and those the stand-in was handed
+STOPPED = "(stop)"
 
 
 def handed_messages(log):
-    """The words of each message speech-dispatcher handed the stand-in, from its log."""
-    return [standin.plain(m[2]) if m[1] == "SPEAK" else m[2]
-            for m in (re.match(r"\S+ (SPEAK|CHAR|KEY) \|(.*)\|$", line) for line in log) if m]
+    """The words of each message speech-dispatcher handed the stand-in, and its
+    stops, from its log."""
+    handed = []
+    for line in log:
+        match = re.match(r"\S+ (SPEAK|CHAR|KEY) \|(.*)\|$", line)
+        if match:
+            handed.append(standin.plain(match[2]) if match[1] == "SPEAK" else match[2])
+        elif re.match(r"\S+ STOP$", line):
+            handed.append(STOPPED)
+    return handed
 
 
 def spoken(line):
-    """What a line of Orca's debug output says Orca sent to speech-dispatcher, or None."""
+    """What a line of Orca's debug output says Orca sent to speech-dispatcher, or
+    that it stopped its speech there, or None."""
+    if "DEFAULT: Interrupting presentation" in line:
+        return STOPPED
     line = re.sub(r"\s*\{[^{}]*\}\s*$", "", line)
     match = re.search(r"SPEECH OUTPUT: '(.*)'", line)
     return match[1] if match else None
@@ -188,7 +203,7 @@ class DebugOutput:
         tty.setraw(self.writer)
         self.device = os.ttyname(self.writer)
         self.cleared = 0
-        # what Orca sent to speech-dispatcher, in order
+        # what Orca sent to speech-dispatcher, in order, and where it stopped its speech
         self.sent = []
         self.file = open(path, "wb")
         self.copying = threading.Thread(target=self.copy, daemon=True)
