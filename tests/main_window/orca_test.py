@@ -175,8 +175,8 @@ def spoken(line):
     that it stopped its speech there, or None."""
     if "DEFAULT: Interrupting presentation" in line:
         return STOPPED
-    line = re.sub(r"\s*\{[^{}]*\}\s*$", "", line)
-    match = re.search(r"SPEECH OUTPUT: '(.*)'", line)
+    # the words are quoted; the voice may follow, as Orca 43 and 48 write it
+    match = re.search(r"SPEECH OUTPUT: '(.*?)'(?=\s*(?:\{|$))", line)
     return match[1] if match else None
 
 
