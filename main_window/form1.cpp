@@ -241,6 +241,8 @@ void Form1::DescribeDrawingArea()
     if (drawing.NextPoint == 1)
         description += tr(" F1 for the keys.");
     Platform::Describe(picture1, description);
+    // the same as the text a braille line keeps
+    Platform::SetReadText(picture1, description);
 }
 
 void Form1::Picture1_KeyMove(QPoint position)

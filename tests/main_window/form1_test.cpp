@@ -390,6 +390,9 @@ void Form1Test::readerHearsWhatTheLabelsShow()
         QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged), described);
     }
     QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
+    // the same as the text a braille line keeps, replaced at once on every change
+    QCOMPARE(heard.Announced(picture, QAccessible::TextUpdated), described);
+    QCOMPARE(ReadText(picture), described.last());
     // and an announcement each time, the numbers first
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              (QStringList{"1 point, 0 triangles", "2 points, 0 triangles", "3 points, 1 triangle"}));
