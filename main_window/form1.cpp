@@ -83,6 +83,19 @@ QString SpokenCounts(int points, int triangles)
                                    triangles == 1 ? Form1::tr("1 triangle") : Form1::tr("%1 triangles").arg(triangles));
 }
 
+// What a press at an earlier point's place says of it: "Point 15 is at the same place as point 14".
+QString SpokenSamePlace(int slot, const PressResult::SamePlace& same)
+{
+    if (same.count == 1)
+        return Form1::tr("Point %1 is at the same place as point %2").arg(slot).arg(same.first);
+    if (same.count == 2)
+        return Form1::tr("Point %1 is at the same place as points %2 and %3").arg(slot).arg(same.first).arg(same.last);
+    return Form1::tr("Point %1 is at the same place as point %2 and %3 others")
+        .arg(slot)
+        .arg(same.first)
+        .arg(same.count - 1);
+}
+
 // One triangle of count as heard, with its place among them first.
 QString SpokenTriangle(int slot, int count, const QString& corners)
 {
@@ -223,7 +236,10 @@ void Form1::ShowCounts(const PressResult& result)
     lblPoints->setText(points);
     lblTris->setText(triangles);
     DescribeDrawingArea();
-    announcer->Say(SpokenCounts(result.points, result.triangles));
+    QString said = SpokenCounts(result.points, result.triangles);
+    if (result.samePlace.count > 0)
+        said += QStringLiteral(". ") + SpokenSamePlace(result.points, result.samePlace);
+    announcer->Say(said);
 }
 
 void Form1::DescribeDrawingArea()

@@ -78,6 +78,7 @@ private slots:
     void pointsOnOneLineLeaveSurfaceBlank();
     void coincidentPointsShowOneMessagePerPress();
     void doubleClickEntersPointTwice();
+    void pressAtAnEarlierPointSaysSoAndAddsIt();
     void drawingSurvivesHideShowAndRepaint();
     void pressPastFullTableIsRefused_data();
     void pressPastFullTableIsRefused();
@@ -456,6 +457,26 @@ void Form1Test::doubleClickEntersPointTwice()
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(points(), QStringLiteral("Points: 2"));
     QVERIFY(Module1::PointTable[2] == Module1::PointTable[1]);
+}
+
+void Form1Test::pressAtAnEarlierPointSaysSoAndAddsIt()
+{
+    AccessibilityEvents heard;
+    // the first two places are marked only; the third press is at the first's place
+    for (const QPoint& at : {QPoint(300, 300), QPoint(900, 300), QPoint(300, 300), QPoint(600, 1200),
+                             QPoint(300, 300), QPoint(300, 300), QPoint(300, 315)})
+        click(at.x(), at.y());
+    // each press adds its point, as the tables have it
+    QCOMPARE(points(), QStringLiteral("Points: 7"));
+    QCOMPARE(Module1::PointTable[3], Module1::PointTable[1]);
+    QCOMPARE(Module1::PointTable[6], Module1::PointTable[1]);
+    QVERIFY(!(Module1::PointTable[7] == Module1::PointTable[1]));
+    // said after the counts, which stay as they are; a pixel away is a place of its own
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).mid(2),
+             (QStringList{"3 points, 0 triangles. Point 3 is at the same place as point 1", "4 points, 1 triangle",
+                          "5 points, 1 triangle. Point 5 is at the same place as points 1 and 3",
+                          "6 points, 1 triangle. Point 6 is at the same place as point 1 and 2 others",
+                          "7 points, 2 triangles"}));
 }
 
 void Form1Test::drawingSurvivesHideShowAndRepaint()
