@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -236,10 +237,14 @@ void Form1::ShowCounts(const PressResult& result)
     lblPoints->setText(points);
     lblTris->setText(triangles);
     DescribeDrawingArea();
-    QString said = SpokenCounts(result.points, result.triangles);
+    // after a message the counts come with the drawing area's description, as the focus returns to it
+    QStringList said;
+    if (!engineMessageShown)
+        said << SpokenCounts(result.points, result.triangles);
     if (result.samePlace.count > 0)
-        said += QStringLiteral(". ") + SpokenSamePlace(result.points, result.samePlace);
-    announcer->Say(said);
+        said << SpokenSamePlace(result.points, result.samePlace);
+    if (!said.isEmpty())
+        announcer->Say(said.join(QStringLiteral(". ")));
 }
 
 void Form1::DescribeDrawingArea()

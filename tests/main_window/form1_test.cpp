@@ -430,12 +430,20 @@ void Form1Test::pointsOnOneLineLeaveSurfaceBlank()
 
 void Form1Test::coincidentPointsShowOneMessagePerPress()
 {
+    AccessibilityEvents heard;
     click(300, 300);
     click(300, 300);
     QVERIFY(catcher->messages.isEmpty());
     // three equal points meet the coincidence once per insertion
     click(300, 300);
     QCOMPARE(catcher->messages, QStringList{Module1::CoincidentMessage});
+    // read by its text, which a screen reader then says and brailles with the alert
+    QCOMPARE(catcher->readAs, QStringList{QStringLiteral("alert ") + Module1::CoincidentMessage});
+    // the counts then said once, by the drawing area's description as the focus returns to it
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
+             (QStringList{"1 point, 0 triangles", "2 points, 0 triangles. Point 2 is at the same place as point 1",
+                          "Point 3 is at the same place as points 1 and 2"}));
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("3 points, 0 triangles. At 222, 162."));
     click(300, 300);
     QCOMPARE(catcher->messages, QStringList(2, Module1::CoincidentMessage));
     QCOMPARE(points(), QStringLiteral("Points: 4"));
