@@ -81,14 +81,20 @@ inline Circle Circumcircle(std::int32_t x1, std::int32_t y1,
     return c;
 }
 
+// Shows the coincident message to the receiver given, if it has one.
+inline void ShowCoincidentMessage(const std::function<void(const std::string&)>& receiver)
+{
+    if (receiver) {
+        // made once, so that a message costs no allocation
+        static const std::string text(CoincidentMessage);
+        receiver(text);
+    }
+}
+
 // Shows the coincident message to whoever receives the engine's messages.
 inline void ShowCoincidentMessage()
 {
-    if (ShowMessage) {
-        // made once, so that a message costs no allocation
-        static const std::string text(CoincidentMessage);
-        ShowMessage(text);
-    }
+    ShowCoincidentMessage(ShowMessage);
 }
 
 // Whether (xp, yp) lies inside or on the circle of centre (xc, yc) and

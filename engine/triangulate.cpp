@@ -34,8 +34,8 @@ std::int16_t Triangulate(std::int16_t PointCount)
     if (!PlaceSuperTriangle(n, super))
         return CapacityFailure;
     // the triangles while the points go in, and the run they were built by
-    static detail::WorkingTable working;
-    for (int i = working.Begin(n, super); i <= n; ++i) {
+    static detail::WorkingTable working(&ShowMessage);
+    for (int i = working.Begin(PointTable, n, super); i <= n; ++i) {
         if (!working.Insert(i))
             return CapacityFailure;
     }

@@ -265,19 +265,19 @@ std::span<const HoldingFinder> HoldingFinders()
     return {finders.first.data(), finders.second};
 }
 
-int WorkingTable::Begin(int n, const PointRec (&super)[3])
+int WorkingTable::Begin(const PointRec* given, int n, const PointRec (&super)[3])
 {
-    const bool continues = std::exchange(kept, false) && keptN == n - 1
-        && std::equal(super, super + 3, keptSuper)
-        && std::memcmp(PointTable + 1, points + 1, sizeof(PointRec) * static_cast<std::size_t>(n - 1)) == 0;
-    points[n] = PointTable[n];
+    lastFound = 0;
+    lastMade = 0;
+    const bool continues = std::exchange(kept, false) && keptN < n && std::equal(super, super + 3, keptSuper)
+        && std::memcmp(given + 1, points + 1, sizeof(PointRec) * static_cast<std::size_t>(keptN)) == 0;
     if (continues) {
+        std::copy(given + keptN + 1, given + n + 1, points + keptN + 1);
         // the messages that inserting the earlier points showed, again
-        for (int k = 0; k < messages; ++k)
-            ShowCoincidentMessage();
-        return n;
+        ShowMessages(messages);
+        return keptN + 1;
     }
-    std::copy(PointTable + 1, PointTable + n, points + 1);
+    std::copy(given + 1, given + n + 1, points + 1);
     std::copy(super, super + 3, points + SuperCorner);
     count = 0;
     coincidentCount = 0;
@@ -285,6 +285,14 @@ int WorkingTable::Begin(int n, const PointRec (&super)[3])
     SetTriangle(1, SuperCorner, SuperCorner + 1, SuperCorner + 2);
     count = 1;
     return 1;
+}
+
+void WorkingTable::ShowMessages(int times) const
+{
+    if (sink == nullptr || !*sink)
+        return;
+    for (int k = 0; k < times; ++k)
+        ShowCoincidentMessage(*sink);
 }
 
 void WorkingTable::Keep(int n)
@@ -462,15 +470,17 @@ bool WorkingTable::Insert(int i)
     kept = false;
     // every live triangle whose corners share one Y is tested, shows the
     // message and stays
-    for (int k = 0; k < coincidentCount; ++k)
-        ShowCoincidentMessage();
+    ShowMessages(coincidentCount);
     messages += coincidentCount;
 
-    const int made = FindBoundary(RemoveHolding(FindHolding(points[i])));
+    lastFound = FindHolding(points[i]);
+    const int made = FindBoundary(RemoveHolding(lastFound));
 
     // fan the hole's boundary to the new point
+    lastMade = 0;
     if (count + made > TriangleTableLast)
         return false;
+    lastMade = made;
     const int first = count + 1;
     for (int a = 1; a <= made; ++a) {
         const TriRec t{boundary[a].From, boundary[a].To, i};
@@ -500,11 +510,11 @@ int WorkingTable::CopyWithoutSuperTriangle(TriRec* out)
             const int slot = w * 64 + std::countr_zero(bits);
             // slot 0 is never used, and a slot past count keeps the flag of the triangle moved out of it
             if (slot >= 1 && slot <= count)
-                holding[found++] = slot;
+                withSuper[found++] = slot;
         }
     }
     return RemoveListed(
-        holding, found, count, [](int) {}, [&](int from, int to) { out[to] = out[from]; });
+        withSuper, found, count, [](int) {}, [&](int from, int to) { out[to] = out[from]; });
 }
 
 }  // namespace Module1::detail

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 
 #include "circumcircle.h"
 #include "module1.h"
@@ -58,20 +60,23 @@ struct HoldingFinder {
 // The ways this processor has, the plain one first.
 std::span<const HoldingFinder> HoldingFinders();
 
+// Where a working table sends the coincident message: nowhere when empty.
+using MessageSink = std::function<void(const std::string&)>;
+
 // The triangles live while the points are inserted, with everything inserting
 // them needs: each triangle's circle, which of the circles hold the point being
 // inserted, the edges of the hole, and the run the table was built by. It is
-// copied to TriangleTable only when every point is in, so that a call which
-// fails leaves the previous result there.
+// the one insertion of the method: Triangulate fills TriangleTable from one,
+// and every fact the views show of an insertion is what one recorded.
 //
 // Insertion reads nothing but the points in their order and the super-triangle,
-// so a call for one point more, on the same earlier points under the same
-// super-triangle, would rebuild exactly the table the last successful call left,
-// showing the same messages on the way; the table then inserts only the last
-// point into what it holds. It knows whether it still holds such a run: any
-// change made to it after Keep forgets the run.
+// so a run for more points, on the same earlier points under the same
+// super-triangle, would rebuild exactly the table a kept run holds, showing the
+// same messages on the way; the table then inserts only the points after it.
+// It knows whether it still holds such a run: any change made to it after Keep
+// forgets the run.
 //
-// The object is large (about 155 KB): keep it in static storage.
+// The object is large (about 160 KB): keep it in static storage.
 class WorkingTable {
 public:
     // The super-triangle's corners are numbered above every point, always the
@@ -79,12 +84,18 @@ public:
     // A corner number is only ever compared for equality or with n.
     static constexpr int SuperCorner = MaxPoints + 1;  // and the next two
 
-    // Readies the table for PointTable slots 1..n under the super-triangle and
-    // returns the first point still to insert: n, when the kept run was for
-    // points 1..n-1 as PointTable holds them now under this super-triangle
-    // (showing again the messages that inserting them showed), else 1, the
-    // table holding the super-triangle alone.
-    int Begin(int n, const PointRec (&super)[3]);
+    // the messages go to *sink, read at each message; none without one
+    explicit WorkingTable(const MessageSink* sink = nullptr)
+        : sink(sink)
+    {
+    }
+
+    // Readies the table for points[1..n] under the super-triangle and returns
+    // the first point still to insert: k + 1, when the kept run was for points
+    // 1..k, k < n, as points holds them now under this super-triangle (showing
+    // again the messages that inserting them showed), else 1, the table holding
+    // the super-triangle alone.
+    int Begin(const PointRec* points, int n, const PointRec (&super)[3]);
 
     // Inserts point i, the next after those the table holds: shows the message
     // once for each live triangle whose corners share one Y, removes every
@@ -100,6 +111,24 @@ public:
     // step-by-step removal does, and returns how many are left.
     int CopyWithoutSuperTriangle(TriRec* out);
 
+    // One directed edge between two corners.
+    struct EdgeRec {
+        std::int32_t From = 0;
+        std::int32_t To = 0;
+    };
+
+    // The live triangles, slot 1 first, their super-triangle corners numbered
+    // from SuperCorner.
+    std::span<const TriRec> Triangles() const { return {triangles + 1, static_cast<std::size_t>(count)}; }
+
+    // What the last Insert did, until the next Insert or Begin: the slots,
+    // ascending, whose circles held the point before it was inserted; the
+    // hole's boundary in the order it was fanned; the triangles made, one per
+    // boundary edge, in the last slots of Triangles(). A failed Insert made none.
+    std::span<const int> Conflicting() const { return {holding, static_cast<std::size_t>(lastFound)}; }
+    std::span<const EdgeRec> Boundary() const { return {boundary + 1, static_cast<std::size_t>(lastMade)}; }
+    std::span<const TriRec> Made() const { return Triangles().last(static_cast<std::size_t>(lastMade)); }
+
 private:
     void SetTriangle(int slot, std::int32_t v1, std::int32_t v2, std::int32_t v3);
     void MoveTriangle(int from, int to);
@@ -107,7 +136,9 @@ private:
     int RemoveHolding(int found);
     int FindBoundary(int edgeCount);
     void PairSharedEdges(int edgeCount);
+    void ShowMessages(int times) const;
 
+    const MessageSink* sink = nullptr;
     // the points inserted and the super-triangle's corners, by the numbers the
     // triangles use
     PointRec points[SuperCorner + 3] = {};
@@ -128,15 +159,15 @@ private:
     // 1 where the triangle in the slot has a super-triangle corner, else 0;
     // read in whole words of 64 slots
     std::uint8_t usesSuper[(TriangleTableLast / 64 + 1) * 64] = {};
-    // the slots whose circles hold the point being inserted, ascending; at
-    // the end, the slots of the triangles with a super-triangle corner
+    // the slots whose circles hold the point being inserted, ascending
     int holding[CircleTable::ListRoom] = {};
+    // what the last Insert found and made: how many slots held the point, and boundary edges
+    int lastFound = 0;
+    int lastMade = 0;
+    // at the end, the slots of the triangles with a super-triangle corner
+    int withSuper[CircleTable::ListRoom] = {};
 
     // the edges of the triangles removed for one point, from entry 1
-    struct EdgeRec {
-        std::int32_t From = 0;
-        std::int32_t To = 0;
-    };
     EdgeRec edges[EdgeBufferLast + 1] = {};
     bool cancelled[EdgeBufferLast + 1] = {};
     // the hole's boundary, from entry 1

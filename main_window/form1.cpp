@@ -12,18 +12,22 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "accessiblerole.h"
 #include "announcer.h"
 #include "fittinglabel.h"
+#include "keylist.h"
 #include "frmabout.h"
 #include "methodfacts.h"
 #include "module1.h"
 #include "picture1.h"
+#include "placefacts.h"
 #include "pngimage.h"
 #include "pointentry.h"
 #include "showmessage.h"
+#include "teachingviews.h"
 #include "twips.h"
 #include "viewoverlays.h"
 
@@ -45,13 +49,20 @@ private:
     std::function<void(const std::string&)> previous;
 };
 
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The drawing area's keys in one sentence: "Arrow keys move ...; F1 says these keys."
 QString DrawingAreaKeys()
 {
-    return Form1::tr("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds a point "
-                     "there; Page Down and Page Up outline the next or previous triangle; I replays the last "
-                     "insertion, Page Down and Page Up stepping through it; C previews a point at the position; S "
-                     "shows the super-triangle and the gaps it leaves; P marks every point; E shows every circle "
-                     "and flags what breaks the empty-circle rule; Escape ends these; F1 says these keys.");
+    QStringList said;
+    for (const KeyList::Key& key : KeyList::Keys) {
+        if (key.place == KeyList::Place::DrawingArea)
+            said << QStringLiteral("%1 %2").arg(Utf8(key.keys), Utf8(key.does));
+    }
+    return said.join(QStringLiteral("; ")) + u'.';
 }
 
 QString Spoken(QPoint pixel)
@@ -173,7 +184,8 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::escapePressed, this, &Form1::Picture1_Escape);
     connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
     connect(picture1, &Picture1::viewKey, this, &Form1::Picture1_ViewKey);
-    connect(picture1, &Picture1::helpRequested, this, [this] { announcer->Say(DrawingAreaKeys()); });
+    connect(picture1, &Picture1::helpRequested, this, &Form1::Picture1_Help);
+    connect(picture1, &Picture1::objectStep, this, &Form1::Picture1_ObjectStep);
     announcer = new Platform::Announcer(client);
 
     Platform::FitCaptions({
@@ -257,8 +269,8 @@ void Form1::DescribeDrawingArea()
     description += tr("At %1.").arg(Spoken(picture1->keyPosition()));
     if (explored != 0)
         description += tr(" Triangle %1 of %2 outlined.").arg(explored).arg(drawing.TriangleCount);
-    if (view != TeachingView::None)
-        description += QLatin1Char(' ') + viewWords;
+    if (views.view() != TeachingView::None)
+        description += QLatin1Char(' ') + views.words();
     if (drawing.NextPoint == 1)
         description += tr(" F1 for the keys.");
     Platform::Describe(picture1, description);
@@ -268,9 +280,9 @@ void Form1::DescribeDrawingArea()
 
 void Form1::Picture1_KeyMove(QPoint position)
 {
-    // the preview follows the position, said with it
-    if (view == TeachingView::Preview) {
-        ShowView(view, 1, Spoken(position) + QStringLiteral(": "));
+    // the preview and the triangle at the position follow it, said with it
+    if (const ViewRow* row = views.row(); row && row->followsPosition) {
+        ShowView(row->view, 1, Spoken(position) + QStringLiteral(": "));
         return;
     }
     DescribeDrawingArea();
@@ -279,9 +291,9 @@ void Form1::Picture1_KeyMove(QPoint position)
 
 void Form1::Picture1_TriangleStep(int step)
 {
-    if (view == TeachingView::Replay) {
-        const int next = std::clamp(viewStep + step, 1, ViewOverlays::ReplaySteps);
-        ShowView(view, next);
+    // a view with steps goes through them; over the others the drawing's triangles are explored
+    if (const ViewRow* row = views.row(); row && row->steps > 1) {
+        ShowView(row->view, std::clamp(views.step() + step, 1, row->steps));
         return;
     }
     const int count = drawing.TriangleCount;
@@ -303,37 +315,68 @@ void Form1::Picture1_TriangleStep(int step)
     }
     picture1->SetHighlight(shown);
     DescribeDrawingArea();
-    announcer->Say(SpokenTriangle(explored, count,
-                                  tr("%1; %2; %3")
-                                      .arg(ViewOverlays::SpokenPixel(facts.corners[0]),
-                                           ViewOverlays::SpokenPixel(facts.corners[1]),
-                                           ViewOverlays::SpokenPixel(facts.corners[2]))));
+    const Module1::CirclePoints held = Module1::PointsOfCircle(facts.corners[0], facts.corners[1], facts.corners[2],
+                                                               Module1::PointTable, drawing.NextPoint - 1);
+    const QString said = SpokenTriangle(explored, count,
+                                        tr("%1; %2; %3; %4")
+                                            .arg(ViewOverlays::SpokenPixel(facts.corners[0]),
+                                                 ViewOverlays::SpokenPixel(facts.corners[1]),
+                                                 ViewOverlays::SpokenPixel(facts.corners[2]),
+                                                 ViewOverlays::SpokenCircle(facts, held)));
+    Caption caption{said, {{Mark::Outline, tr("outlined: triangle %1 of %2").arg(explored).arg(count)}}};
+    if (facts.hasCircle)
+        caption.legend.push_back({Mark::Circle, tr("circle: the circle it was tested against, its centre a dot")});
+    picture1->SetCaption(caption);
+    announcer->Say(said);
+}
+
+void Form1::Picture1_ObjectStep(int step)
+{
+    if (views.view() == TeachingView::None)
+        return;
+    const int count = static_cast<int>(viewObjects.size());
+    if (count == 0) {
+        announcer->Say(tr("This step shows nothing to step through."));
+        return;
+    }
+    // from the step alone, Tab starts at the first object and Shift+Tab at the last, and both go round
+    objectShown = objectShown == 0 ? (step > 0 ? 1 : count) : (objectShown - 1 + step + count) % count + 1;
+    const ViewOverlays::Object& object = viewObjects[static_cast<std::size_t>(objectShown - 1)];
+    picture1->SetHighlight(object.outline);
+    Caption caption = stepCaption;
+    caption.sentence += QLatin1Char('\n') + object.words;
+    caption.legend.push_back({Mark::Reached, tr("dashed: %1 of %2, which Tab reached").arg(objectShown).arg(count)});
+    picture1->SetCaption(caption);
+    announcer->Say(object.words);
+}
+
+void Form1::Picture1_Help()
+{
+    // F1 shows the keys and says them, and closes them again; Escape closes them too
+    if (picture1->keyHelpShown()) {
+        picture1->SetKeyHelp(std::nullopt);
+        announcer->Say(tr("Key help closed"));
+        return;
+    }
+    std::vector<KeyHelpPanel::Row> rows;
+    rows.reserve(KeyList::Keys.size());
+    for (const KeyList::Key& key : KeyList::Keys)
+        rows.push_back({Utf8(key.keys), Utf8(key.does)});
+    picture1->SetKeyHelp(rows);
+    announcer->Say(DrawingAreaKeys());
 }
 
 void Form1::Picture1_Escape()
 {
     // said for Escape alone: a press ends exploring too, and says what it adds instead
-    if (explored != 0 || view != TeachingView::None)
+    if (explored != 0 || views.view() != TeachingView::None)
         announcer->Say(EndedWords());
 }
 
 QString Form1::EndedWords() const
 {
-    switch (view) {
-    case TeachingView::Replay:
-        return tr("Replay ended");
-    case TeachingView::Preview:
-        return tr("Preview ended");
-    case TeachingView::SuperTriangle:
-        return tr("Super-triangle view ended");
-    case TeachingView::Points:
-        return tr("Point marks ended");
-    case TeachingView::Circles:
-        return tr("Circles ended");
-    case TeachingView::None:
-        break;
-    }
-    return tr("Exploring ended");
+    const ViewRow* row = views.row();
+    return row ? tr(row->ended) : tr("Exploring ended");
 }
 
 void Form1::EndExploring()
@@ -341,9 +384,17 @@ void Form1::EndExploring()
     const bool outlined = std::exchange(explored, 0) != 0;
     if (outlined)
         picture1->SetHighlight(std::nullopt);
-    const bool viewed = std::exchange(view, TeachingView::None) != TeachingView::None;
-    if (viewed)
+    const bool viewed = views.view() != TeachingView::None;
+    views.End();
+    if (viewed) {
         picture1->SetOverlay(std::nullopt);
+        if (std::exchange(objectShown, 0) != 0)
+            picture1->SetHighlight(std::nullopt);
+        viewObjects.clear();
+    }
+    picture1->SetCaption(std::nullopt);
+    if (picture1->keyHelpShown())
+        picture1->SetKeyHelp(std::nullopt);
     if (outlined || viewed)
         DescribeDrawingArea();
 }
@@ -351,7 +402,7 @@ void Form1::EndExploring()
 void Form1::Picture1_ViewKey(TeachingView key)
 {
     // a view's key again ends it, and says so as Escape does
-    const bool again = key == view;
+    const bool again = key == views.view();
     if (again)
         announcer->Say(EndedWords());
     EndExploring();
@@ -361,69 +412,26 @@ void Form1::Picture1_ViewKey(TeachingView key)
 
 void Form1::ShowView(TeachingView shown, int step, const QString& before)
 {
-    const int n = drawing.NextPoint - 1;
-    std::optional<ViewOverlays::Shown> facts;
-    QString name;
-    switch (shown) {
-    case TeachingView::Replay:
-        name = tr("Replay of the last insertion, step %1 of %2.").arg(step).arg(ViewOverlays::ReplaySteps);
-        // the first two points are only marked: the third press is the first that inserts
-        if (n < 3) {
-            announcer->Say(tr("No insertion to replay: the drawing triangulates from the third point on."));
-            return;
-        }
-        if (const std::optional<Module1::InsertionSteps> steps = Module1::ReplayLastInsertion(n))
-            facts = ViewOverlays::ReplayStep(*steps, step);
-        break;
-    case TeachingView::Points:
-        name = tr("Points marked.");
-        facts = ViewOverlays::PointMarks(n);
-        break;
-    case TeachingView::Circles:
-        name = tr("Every circle.");
-        facts = ViewOverlays::CircleFlags(Module1::CheckCircles(n, drawing.TriangleCount), n);
-        break;
-    case TeachingView::SuperTriangle:
-        name = tr("The super-triangle.");
-        if (n < 3) {
-            announcer->Say(tr("No super-triangle yet: the drawing triangulates from the third point on."));
-            return;
-        }
-        if (const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n))
-            facts = ViewOverlays::SuperTriangleCutOff(*cut, QSizeF(Layout::Picture1.width, Layout::Picture1.height));
-        break;
-    case TeachingView::Preview: {
-        name = tr("Preview at the position.");
-        // a third point is the first that the method inserts
-        if (n < 2) {
-            announcer->Say(tr("No preview: the drawing triangulates from the third point on."));
-            return;
-        }
-        const QPointF at = picture1->keyPressTwips();
-        const std::optional<Module1::InsertionSteps> dryRun =
-            Module1::DryRunInsertion(n, StoredPoint(static_cast<float>(at.x()), static_cast<float>(at.y())));
-        if (!dryRun) {
-            announcer->Say(tr("No preview: the drawing can hold no further point here."));
-            return;
-        }
-        facts = ViewOverlays::Preview(*dryRun);
-        break;
+    ViewFacts facts;
+    facts.points = drawing.NextPoint - 1;
+    facts.triangles = drawing.TriangleCount;
+    facts.step = step;
+    const QPointF at = picture1->keyPressTwips();
+    facts.position = StoredPoint(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    facts.white = QSizeF(Layout::Picture1.width, Layout::Picture1.height);
+    const TeachingViews::Change change = views.Show(shown, facts, before);
+    if (change.overlay) {
+        picture1->SetOverlay(change.overlay);
+        // a step starts with no object outlined, its words and legend on screen as they are said
+        if (std::exchange(objectShown, 0) != 0)
+            picture1->SetHighlight(std::nullopt);
+        viewObjects = change.objects;
+        stepCaption = Caption{change.said, change.legend};
+        picture1->SetCaption(stepCaption);
+        DescribeDrawingArea();
     }
-    case TeachingView::None:
-        return;
-    }
-    if (!facts)
-        return;
-    view = shown;
-    viewStep = step;
-    viewWords = name + QLatin1Char(' ') + facts->words;
-    picture1->SetOverlay(facts->overlay);
-    DescribeDrawingArea();
-    // the view's name when it opens, then each step's facts alone, the last step saying so first
-    const bool last = shown == TeachingView::Replay && step == ViewOverlays::ReplaySteps;
-    announcer->Say(before + (step == 1 && shown == TeachingView::Replay ? viewWords
-                             : last                                    ? tr("Last step: %1").arg(facts->words)
-                                                                       : facts->words));
+    if (!change.said.isEmpty())
+        announcer->Say(change.said);
 }
 
 void Form1::ShowRefusal(const PressResult& result)

@@ -5,9 +5,11 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pointentry.h"
 #include "teachingview.h"
+#include "teachingviews.h"
 #include "twips.h"
 
 class QAction;
@@ -57,6 +59,10 @@ private:
     void Picture1_KeyMove(QPoint position);
     // Page Down and Page Up: outlines and reads out the next or previous triangle
     void Picture1_TriangleStep(int step);
+    // Tab and Shift+Tab in a view: outlines and says the step's next or previous object
+    void Picture1_ObjectStep(int step);
+    // F1: shows and says the keys, or closes them
+    void Picture1_Help();
     // says that exploring or a view ends, before the drawing shows alone
     void Picture1_Escape();
     // back to the drawing alone, from exploring or a teaching view; TriangleTable is only read meanwhile
@@ -89,8 +95,10 @@ private:
     bool engineMessageShown = false;
     // the TriangleTable slot outlined while exploring, 0 when not exploring
     int explored = 0;
-    // the teaching view shown, its step, and its name and words for Where Am I
-    TeachingView view = TeachingView::None;
-    int viewStep = 0;
-    QString viewWords;
+    // the teaching view shown and its step
+    TeachingViews views;
+    // the objects of the view's step, the one outlined (from 1; 0 for none), and the step's caption
+    std::vector<ViewOverlays::Object> viewObjects;
+    int objectShown = 0;
+    Caption stepCaption;
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whichever of the named Debian packages are missing.
+# Installs whichever of the named Debian packages are missing: as root with
+# apt-get, otherwise through sudo; without sudo it says what to run as root.
 set -euo pipefail
 
 missing=()
@@ -10,8 +11,23 @@ for package in "$@"; do
 done
 ((${#missing[@]})) || exit 0
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+as_root() {
+    cat >&2 <<END
+These Debian packages are missing: ${missing[*]}
+$1 As root (su -), run:
+    apt-get update && apt-get install ${missing[*]}
+then run this command again.
+END
+    exit 1
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    exit 0
+fi
+command -v sudo >/dev/null || as_root "Installing them needs root, and sudo is not installed."
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+{ sudo apt-get update && sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"; } ||
+    as_root "Installing them through sudo did not succeed (see above)."

@@ -69,10 +69,10 @@ bool INCIRCUM(std::int32_t xp, std::int32_t yp,
 // super-triangle, writing the super-triangle to the three slots after them and
 // the triangles that use none of its corners to TriangleTable. Returns the
 // number of triangles, or CapacityFailure, which leaves TriangleTable as it was.
-// Right after a successful call for one point fewer on the same earlier points
-// (calls refused before any insertion do not count) it inserts only the last
-// point into what that call built; the result, the
-// messages shown and any failure are those of a run from scratch.
+// Right after a successful call for fewer points on the same earlier points
+// under the same super-triangle (calls refused before any insertion do not
+// count) it inserts only the points after them into what that call built; the
+// result, the messages shown and any failure are those of a run from scratch.
 std::int16_t Triangulate(std::int16_t PointCount);
 
 }  // namespace Module1

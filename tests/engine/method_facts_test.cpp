@@ -9,7 +9,10 @@
 #include <random>
 #include <vector>
 
+#include "circlefacts.h"
+#include "insertionfacts.h"
 #include "methodfacts.h"
+#include "supertrianglefacts.h"
 #include "exact_predicates.h"
 #include "module1.h"
 #include "point_sets.h"
@@ -31,14 +34,18 @@ struct Tables {
     bool operator==(const Tables&) const = default;
 };
 
-// The reference method's working triangulation of the first `count` points
-// under the given super-triangle, its corners numbered as in a run for `n` points.
-std::vector<TriRec> ReferenceWorking(const Points& points, int count, const PointRec* super, int n)
+// The reference method's triangulation of the first `count` points under the
+// given super-triangle, its corners numbered as in a run for `n` points: the
+// working one, or with `result` the one without the super-triangle's triangles.
+std::vector<TriRec> ReferenceRun(const Points& points, int count, const PointRec* super, int n, bool result = false)
 {
+    // before the first point: the super-triangle alone
+    if (count == 0)
+        return result ? std::vector<TriRec>{} : std::vector<TriRec>{{n + 1, n + 2, n + 3}};
     for (int slot = 1; slot <= count; ++slot)
         Reference::PointTable[slot] = points[static_cast<std::size_t>(slot - 1)];
     Reference::SuperTriangle = super;
-    Reference::KeepSuperTriangle = true;
+    Reference::KeepSuperTriangle = !result;
     const int triangles = Reference::Triangulate(static_cast<std::int16_t>(count));
     Reference::SuperTriangle = nullptr;
     Reference::KeepSuperTriangle = false;
@@ -52,6 +59,11 @@ std::vector<TriRec> ReferenceWorking(const Points& points, int count, const Poin
         working.push_back(tri);
     }
     return working;
+}
+
+std::vector<TriRec> ReferenceWorking(const Points& points, int count, const PointRec* super, int n)
+{
+    return ReferenceRun(points, count, super, n);
 }
 
 bool ReferenceHolds(const std::vector<PointRec>& table, const TriRec& t, const PointRec& p)
@@ -86,6 +98,44 @@ Edges Uncancelled(const std::vector<TriRec>& triangles)
     return sorted;
 }
 
+// Insertion k of the run for the points, under the run's super-triangle,
+// against the reference method run to point k - 1 under the same one: the
+// triangles before and after, those whose circles hold point k, and the
+// edges of theirs that no other cancels.
+void ExpectStepsOfTheMethod(const Points& points, const InsertionSteps& steps, int k)
+{
+    const int n = static_cast<int>(points.size());
+    const PointRec* super = Module1::PointTable + n + 1;
+    const std::vector<PointRec> table(Module1::PointTable, Module1::PointTable + n + 4);
+    EXPECT_EQ(steps.points, table);
+    EXPECT_EQ(steps.point, k);
+
+    const std::vector<TriRec> before = ReferenceWorking(points, k - 1, super, n);
+    EXPECT_EQ(steps.before, before) << "insertion " << k;
+    std::vector<TriRec> expectedConflicting;
+    for (const TriRec& t : before) {
+        if (ReferenceHolds(table, t, points[static_cast<std::size_t>(k - 1)]))
+            expectedConflicting.push_back(t);
+    }
+    std::vector<TriRec> conflicting;
+    for (int slot : steps.conflicting)
+        conflicting.push_back(steps.before.at(static_cast<std::size_t>(slot)));
+    EXPECT_EQ(conflicting, expectedConflicting) << "insertion " << k;
+
+    Edges boundary;
+    for (const EdgeFacts& e : steps.boundary)
+        boundary.emplace_back(e.from, e.to);
+    std::sort(boundary.begin(), boundary.end());
+    EXPECT_EQ(boundary, Uncancelled(expectedConflicting)) << "insertion " << k;
+    ASSERT_EQ(steps.fan.size(), steps.boundary.size());
+    for (std::size_t e = 0; e < steps.fan.size(); ++e)
+        EXPECT_EQ(steps.fan[e], (TriRec{steps.boundary[e].from, steps.boundary[e].to, k}));
+
+    EXPECT_EQ(steps.after, ReferenceWorking(points, k, super, n)) << "insertion " << k;
+    EXPECT_EQ(steps.result, ReferenceRun(points, k, super, n, true)) << "insertion " << k;
+    EXPECT_EQ(steps.dropped(), static_cast<int>(steps.after.size() - steps.result.size()));
+}
+
 struct ReplayCase {
     const char* name;
     Points points;
@@ -113,6 +163,12 @@ Points FirstOfSixOnOneCircle(int count)
     return points;
 }
 
+Points Random(unsigned seed, int n)
+{
+    std::mt19937 rng(seed);
+    return EngineTest::RandomPoints(rng, n, 0, 6735, 0, 4935);
+}
+
 class Replay : public ::testing::TestWithParam<ReplayCase> {};
 
 // The press's run taken apart step by step against the reference method run
@@ -130,37 +186,10 @@ TEST_P(Replay, stepsAreThoseOfTheMethod)
     ASSERT_TRUE(steps);
     EXPECT_EQ(Tables{}, tables) << "the replay wrote a table";
 
-    const PointRec* super = Module1::PointTable + n + 1;
-    std::vector<PointRec> table(Module1::PointTable, Module1::PointTable + n + 4);
-    EXPECT_EQ(steps->points, table);
-    EXPECT_EQ(steps->point, n);
     EXPECT_EQ(steps->superTriangleMoved, c.superTriangleMoved);
-
-    const std::vector<TriRec> before = ReferenceWorking(c.points, n - 1, super, n);
-    EXPECT_EQ(steps->before, before);
-    std::vector<TriRec> expectedConflicting;
-    for (const TriRec& t : before) {
-        if (ReferenceHolds(table, t, c.points.back()))
-            expectedConflicting.push_back(t);
-    }
-    std::vector<TriRec> conflicting;
-    for (int slot : steps->conflicting)
-        conflicting.push_back(steps->before.at(static_cast<std::size_t>(slot)));
-    EXPECT_EQ(conflicting, expectedConflicting);
-
-    Edges boundary;
-    for (const EdgeFacts& e : steps->boundary)
-        boundary.emplace_back(e.from, e.to);
-    std::sort(boundary.begin(), boundary.end());
-    EXPECT_EQ(boundary, Uncancelled(expectedConflicting));
     EXPECT_EQ(steps->oneRing, c.oneRing);
-    ASSERT_EQ(steps->fan.size(), steps->boundary.size());
-    for (std::size_t k = 0; k < steps->fan.size(); ++k)
-        EXPECT_EQ(steps->fan[k], (TriRec{steps->boundary[k].from, steps->boundary[k].to, n}));
-
-    EXPECT_EQ(steps->after, ReferenceWorking(c.points, n, super, n));
+    ExpectStepsOfTheMethod(c.points, *steps, n);
     EXPECT_EQ(steps->result, std::vector<TriRec>(Module1::TriangleTable + 1, Module1::TriangleTable + count + 1));
-    EXPECT_EQ(steps->dropped(), static_cast<int>(steps->after.size()) - count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,6 +201,81 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"fiveOnOneCircle", FirstOfSixOnOneCircle(5), true, false},
         ReplayCase{"sixOnOneCircle", EngineTest::SixCocircular(), false, false},
         ReplayCase{"press497", RandomThenLast(13, Module1::MaxPoints, {2999, 2501}), false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A replay starts from the run to the point before that the last one kept where
+// that run's points are this one's; here they are not, though the box and so the
+// super-triangle are the same: the last of the kept run's points moved, in a run
+// of one point and in one of two.
+TEST(Replay, startsAfreshWhereTheKeptRunsLastPointMoved)
+{
+    const std::vector<Points> sequences[] = {
+        {{{0, 0}, {300, 300}}, {{300, 0}, {0, 300}, {150, 150}}},
+        {{{0, 0}, {300, 300}, {100, 200}}, {{0, 0}, {300, 0}, {300, 300}, {200, 100}}},
+    };
+    for (const std::vector<Points>& replays : sequences) {
+        for (const Points& points : replays) {
+            const int n = static_cast<int>(points.size());
+            EngineTest::LoadPoints(points);
+            ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n)), 0);
+            const std::optional<InsertionSteps> steps = Module1::ReplayLastInsertion(n);
+            ASSERT_TRUE(steps);
+            SCOPED_TRACE(testing::Message() << n << " points from " << points.front());
+            ExpectStepsOfTheMethod(points, *steps, n);
+        }
+    }
+}
+
+struct ConstructionCase {
+    const char* name;
+    Points points;
+};
+
+void PrintTo(const ConstructionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Each point further out than every one before it, on alternate sides.
+Points WideningOneAfterAnother(int n)
+{
+    Points points;
+    for (int i = 0; i < n; ++i)
+        points.push_back({3000 + (i % 2 == 0 ? 37 : -37) * i, 2500 + (i % 3 - 1) * 23 * i});
+    return points;
+}
+
+class Construction : public ::testing::TestWithParam<ConstructionCase> {};
+
+// Every insertion of the press's run, first to last, is the method's own.
+TEST_P(Construction, everyInsertionIsThatOfTheMethod)
+{
+    const ConstructionCase& c = GetParam();
+    const int n = static_cast<int>(c.points.size());
+    EngineTest::LoadPoints(c.points);
+    ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n)), 0);
+    const Tables tables;
+    const PointRec* super = Module1::PointTable + n + 1;
+    for (int k = 1; k <= n; ++k) {
+        const std::optional<InsertionSteps> steps = Module1::InsertionOfRun(n, k);
+        ASSERT_TRUE(steps) << "insertion " << k;
+        ExpectStepsOfTheMethod(c.points, *steps, k);
+        // the pictures before point k differ from the drawing then where the box grew since
+        const std::optional<std::array<PointRec, 3>> then =
+            k > 1 ? Module1::SuperTriangleOf(Module1::PointTable, k - 1) : std::nullopt;
+        EXPECT_EQ(steps->superTriangleMoved, k > 1 && !std::equal(then->begin(), then->end(), super)) << k;
+    }
+    EXPECT_EQ(Tables{}, tables) << "the construction wrote a table";
+    EXPECT_FALSE(Module1::InsertionOfRun(n, 0));
+    EXPECT_FALSE(Module1::InsertionOfRun(n, n + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Construction,
+    ::testing::Values(ConstructionCase{"random", Random(51, 40)},
+                      ConstructionCase{"wideningOneAfterAnother", WideningOneAfterAnother(30)},
+                      ConstructionCase{"sixOnOneCircle", EngineTest::SixCocircular()},
+                      ConstructionCase{"points497", Random(52, Module1::MaxPoints)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A dry run at a position gives the steps the press there then replays; the
@@ -349,12 +453,6 @@ Points WithRepeats(unsigned seed)
     Points points = EngineTest::RandomPoints(rng, 30, 0, 6735, 0, 4935);
     EngineTest::MixInDuplicates(rng, points, 4);
     return points;
-}
-
-Points Random(unsigned seed, int n)
-{
-    std::mt19937 rng(seed);
-    return EngineTest::RandomPoints(rng, n, 0, 6735, 0, 4935);
 }
 
 INSTANTIATE_TEST_SUITE_P(

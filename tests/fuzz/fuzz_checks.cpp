@@ -6,7 +6,10 @@
 #include <sstream>
 
 #include "exact_predicates.h"
+#include "circlefacts.h"
+#include "insertionfacts.h"
 #include "methodfacts.h"
+#include "supertrianglefacts.h"
 #include "reference_method.h"
 #include "validate.h"
 

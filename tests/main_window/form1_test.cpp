@@ -45,7 +45,10 @@ const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, wi
                                     "replays the last insertion, Page Down and Page Up stepping through it; C previews a "
                                     "point at the position; S shows the super-triangle and the gaps it leaves; P marks "
                                     "every point; E shows every circle and flags what breaks the empty-circle rule; "
-                                    "Escape ends these; F1 says these keys.");
+                                    "T outlines the triangle that holds the position, with its circle, following the "
+                                    "arrows; Tab and Shift+Tab step through the triangles, edges, gaps and points a "
+                                    "view shows, naming each; Escape ends these; F1 shows and says these keys, and "
+                                    "closes them again.");
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
@@ -658,6 +661,10 @@ void Form1Test::positionStopsAtEachBorder_data()
     QTest::newRow("top") << past(Qt::Key_Up) << "Top edge, 222, 0" << QPoint(3330, 0);
     QTest::newRow("bottom") << past(Qt::Key_Down) << "Bottom edge, 222, 324" << QPoint(3330, 4860);
     QTest::newRow("top left") << past(Qt::Key_Up) + past(Qt::Key_Left) << "Top left corner, 0, 0" << QPoint(0, 0);
+    QTest::newRow("top right") << past(Qt::Key_Right) + past(Qt::Key_Up) << "Top right corner, 444, 0"
+                               << QPoint(6660, 0);
+    QTest::newRow("bottom left") << past(Qt::Key_Left) + past(Qt::Key_Down) << "Bottom left corner, 0, 324"
+                                 << QPoint(0, 4860);
     QTest::newRow("bottom right") << past(Qt::Key_Right) + past(Qt::Key_Down) << "Bottom right corner, 444, 324"
                                   << QPoint(6660, 4860);
     // a pixel off the edge is no edge
@@ -816,9 +823,9 @@ void Form1Test::exploringSpeaksEachStep_data()
     QTest::addColumn<QStringList>("spoken");
     // four presses give three triangles; the triangle table holds them in this order, and the first
     // and the last say so
-    const QString first = QStringLiteral("First triangle, 1 of 3: 200, 300; 300, 100; 200, 166");
-    const QString second = QStringLiteral("Triangle 2 of 3: 100, 100; 200, 300; 200, 166");
-    const QString third = QStringLiteral("Last triangle, 3 of 3: 300, 100; 100, 100; 200, 166");
+    const QString first = QStringLiteral("First triangle, 1 of 3: 200, 300; 300, 100; 200, 166; circle centre 316, 233, radius 134; no point inside; no point on it");
+    const QString second = QStringLiteral("Triangle 2 of 3: 100, 100; 200, 300; 200, 166; circle centre 84, 233, radius 134; no point inside; no point on it");
+    const QString third = QStringLiteral("Last triangle, 3 of 3: 300, 100; 100, 100; 200, 166; circle centre 200, 57, radius 109; no point inside; no point on it");
     const QString ended = QStringLiteral("Exploring ended");
     QTest::newRow("Page Down to the last and past it") << 4 << QStringList{"PageDown", "PageDown", "PageDown", "PageDown"}
                                                        << QStringList{first, second, third, third};
@@ -833,10 +840,10 @@ void Form1Test::exploringSpeaksEachStep_data()
         << 4 << QStringList{"PageDown", "PageDown", "border click", "PageDown"} << QStringList{first, second, first};
     QTest::newRow("a click ends exploring")
         << 4 << QStringList{"PageDown", "PageDown", "click", "PageDown"}
-        << QStringList{first, second, "5 points, 4 triangles", "First triangle, 1 of 4: 200, 300; 300, 100; 200, 166"};
+        << QStringList{first, second, "5 points, 4 triangles", "First triangle, 1 of 4: 200, 300; 300, 100; 200, 166; circle centre 316, 233, radius 134; no point inside; no point on it"};
     QTest::newRow("Space ends exploring")
         << 4 << QStringList{"PageDown", "PageDown", "Space", "PageDown"}
-        << QStringList{first, second, "5 points, 5 triangles", "First triangle, 1 of 5: 200, 166; 200, 300; 222, 162"};
+        << QStringList{first, second, "5 points, 5 triangles", "First triangle, 1 of 5: 200, 166; 200, 300; 222, 162; circle centre 224, 233, radius 71; no point inside; no point on it"};
     QTest::newRow("no triangles yet") << 2 << QStringList{"PageDown", "PageUp"}
                                       << QStringList{"No triangles yet", "No triangles yet"};
     QTest::newRow("no points yet") << 0 << QStringList{"PageUp", "PageDown"}
@@ -910,7 +917,7 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
     AccessibilityEvents heard;
     key(Qt::Key_PageDown);
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
-             QStringList{"Only triangle: 250, 100; 100, 100; 100, 160"});
+             QStringList{"Only triangle: 250, 100; 100, 100; 100, 160; circle centre 175, 130, radius 81; no point inside; no point on it"});
 
     const QImage image = surfaceImage();
     const QColor marked = picture->palette().color(QPalette::Highlight);
@@ -1091,8 +1098,16 @@ void Form1Test::circlesViewFlagsWhatBreaksTheRule()
                     return true;
         return false;
     };
-    for (const QPointF& p : {QPointF(190 + r, 160), QPointF(190 - r, 160), QPointF(190, 160 + r)})
+    // where the caption's band does not cover it
+    const QRect band = picture->captionArea().value().translated(-picture->contentsRect().topLeft());
+    int seen = 0;
+    for (const QPointF& p : {QPointF(190 + r, 160), QPointF(190 - r, 160), QPointF(190, 160 + r), QPointF(190, 160 - r)}) {
+        if (band.adjusted(-2, -2, 2, 2).contains(p.toPoint()))
+            continue;
         QVERIFY2(markedNear(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+        ++seen;
+    }
+    QCOMPARE(seen, 3);
 
     // a point strictly inside their circle: the rule holds again, and says so
     click(2850, 2400);

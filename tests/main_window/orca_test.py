@@ -358,8 +358,11 @@ def test(session, program):
     where_am_i()
     speech.expect("Where Am I", ["Drawing area", "4 points, 2 triangles.", "At 223, 172."], seen)
 
-    for step, spoken in ((1, "First triangle, 1 of 2: 190, 29; 120, 189; 223, 172."),
-                         (2, "Last triangle, 2 of 2: 190, 29; 50, 49; 120, 189.")):
+    # each with its circle, its centre and radius worked out from the corners by hand
+    for step, spoken in ((1, "First triangle, 1 of 2: 190, 29; 120, 189; 223, 172; circle centre 160, 111, "
+                             "radius 87; no point inside; no point on it."),
+                         (2, "Last triangle, 2 of 2: 190, 29; 50, 49; 120, 189; circle centre 128, 97, "
+                             "radius 92; no point inside; no point on it.")):
         h.key("Next")
         speech.expect(f"Page Down {step}", [spoken], seen)
         announced.append(spoken.rstrip("."))
