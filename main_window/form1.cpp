@@ -185,6 +185,7 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
     connect(picture1, &Picture1::viewKey, this, &Form1::Picture1_ViewKey);
     connect(picture1, &Picture1::helpRequested, this, &Form1::Picture1_Help);
+    connect(picture1, &Picture1::keyHelpStep, this, &Form1::Picture1_KeyHelpStep);
     connect(picture1, &Picture1::objectStep, this, &Form1::Picture1_ObjectStep);
     announcer = new Platform::Announcer(client);
 
@@ -261,6 +262,13 @@ void Form1::ShowCounts(const PressResult& result)
 
 void Form1::DescribeDrawingArea()
 {
+    // the key help covers the area: its line, read one at a time
+    if (picture1->keyHelpShown()) {
+        const QString line = KeyHelpLine();
+        Platform::Describe(picture1, line);
+        Platform::SetReadText(picture1, line);
+        return;
+    }
     // what the labels show and where the keyboard is, short, as it is read on every return to the
     // window; then what exploring or a view shows, for Where Am I; the keys are told on request
     QString description = drawing.NextPoint > 1
@@ -355,6 +363,7 @@ void Form1::Picture1_Help()
     // F1 shows the keys and says them, and closes them again; Escape closes them too
     if (picture1->keyHelpShown()) {
         picture1->SetKeyHelp(std::nullopt);
+        DescribeDrawingArea();
         announcer->Say(tr("Key help closed"));
         return;
     }
@@ -363,7 +372,24 @@ void Form1::Picture1_Help()
     for (const KeyList::Key& key : KeyList::Keys)
         rows.push_back({Utf8(key.keys), Utf8(key.does)});
     picture1->SetKeyHelp(rows);
+    keyHelpLine = 0;
+    DescribeDrawingArea();
     announcer->Say(DrawingAreaKeys());
+}
+
+void Form1::Picture1_KeyHelpStep(int step)
+{
+    keyHelpLine = std::clamp(keyHelpLine + step, 1, static_cast<int>(KeyList::Keys.size()));
+    DescribeDrawingArea();
+    announcer->Say(KeyHelpLine());
+}
+
+QString Form1::KeyHelpLine() const
+{
+    if (keyHelpLine == 0)
+        return tr("Key help: Down and Up read the keys one at a time; F1 or Escape closes it.");
+    const KeyList::Key& key = KeyList::Keys[static_cast<std::size_t>(keyHelpLine - 1)];
+    return tr("Key %1 of %2: %3 %4.").arg(keyHelpLine).arg(KeyList::Keys.size()).arg(Utf8(key.keys), Utf8(key.does));
 }
 
 void Form1::Picture1_Escape()
@@ -393,9 +419,10 @@ void Form1::EndExploring()
         viewObjects.clear();
     }
     picture1->SetCaption(std::nullopt);
-    if (picture1->keyHelpShown())
+    const bool helped = picture1->keyHelpShown();
+    if (helped)
         picture1->SetKeyHelp(std::nullopt);
-    if (outlined || viewed)
+    if (outlined || viewed || helped)
         DescribeDrawingArea();
 }
 

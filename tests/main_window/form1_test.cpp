@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <tuple>
 
 #include "accessibilityevents.h"
 #include "accessiblerole.h"
@@ -78,6 +79,7 @@ private slots:
     void pressesAddOnlyInsideTheWhiteArea();
     void readerHearsWhatTheLabelsShow();
     void menusKeepTheirNames();
+    void keyHelpReadsALineAtATime();
     void pointsOnOneLineLeaveSurfaceBlank();
     void coincidentPointsShowOneMessagePerPress();
     void doubleClickEntersPointTwice();
@@ -404,6 +406,34 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     // the keys are told on request
     key(Qt::Key_F1);
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), Keys);
+}
+
+void Form1Test::keyHelpReadsALineAtATime()
+{
+    AccessibilityEvents heard;
+    const QPoint position = picture->keyPosition();
+    key(Qt::Key_F1);
+    QCOMPARE(ReadText(picture), QStringLiteral("Key help: Down and Up read the keys one at a time; F1 or Escape closes it."));
+    // each line said and kept as the text a braille line shows, the first and the last where they stop
+    const QString first = QStringLiteral("Key 1 of 13: Arrow keys move the position by a pixel, with Shift by ten.");
+    const QString second = QStringLiteral("Key 2 of 13: Space or Return adds a point there.");
+    const QString last = QStringLiteral("Key 13 of 13: Alt+F and Alt+A open the File menu and About.");
+    for (const auto& [pressed, times, line] : {std::tuple{Qt::Key_Down, 1, first}, std::tuple{Qt::Key_Down, 1, second},
+                                              std::tuple{Qt::Key_Up, 3, first}, std::tuple{Qt::Key_Down, 20, last}}) {
+        key(pressed, {}, times);
+        QCOMPARE(ReadText(picture), line);
+        QCOMPARE(Heard(picture, QAccessible::Description), line);
+        QCOMPARE(heard.Last(announcer(), AnnouncedBy), line);
+    }
+    // the arrows read the help rather than move the position beneath it
+    QCOMPARE(picture->keyPosition(), position);
+    key(Qt::Key_Escape);
+    QVERIFY(!picture->keyHelpShown());
+    QCOMPARE(ReadText(picture), QStringLiteral("No points yet. At 222, 162. F1 for the keys."));
+    // and from the start again when it opens again
+    key(Qt::Key_F1);
+    key(Qt::Key_Down);
+    QCOMPARE(ReadText(picture), first);
 }
 
 void Form1Test::menusKeepTheirNames()
