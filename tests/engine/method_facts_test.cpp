@@ -565,7 +565,13 @@ INSTANTIATE_TEST_SUITE_P(
         // one gap of six corners and one of three
         CutCase{"random40", Random(42, 40), 2, false},
         CutCase{"sixOnOneCircle", EngineTest::SixCocircular(), 0, false},
-        CutCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, false}),
+        CutCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, false},
+        // points on the hull's sides: each piece of a side is a kept triangle's edge
+        CutCase{"grid3x3", EngineTest::Lattice(3, 3, 300, 100, 100), 0, false},
+        // and a true gap beside one: (300, 100) lies on the hull's side from (200, 100) to (400, 100);
+        // the gap (200, 100), (300, 100), (500, 200) has its circle's centre at (250, 450), radius²
+        // 125000, which holds the super-triangle corner (350, 750) at 100000
+        CutCase{"sideAndGap", {{300, 100}, {500, 200}, {200, 100}, {400, 100}}, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
