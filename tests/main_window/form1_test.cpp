@@ -470,8 +470,10 @@ void Form1Test::coincidentPointsShowOneMessagePerPress()
     // three equal points meet the coincidence once per insertion
     click(300, 300);
     QCOMPARE(catcher->messages, QStringList{Module1::CoincidentMessage});
-    // read by its text, which a screen reader then says and brailles with the alert
-    QCOMPARE(catcher->readAs, QStringList{QStringLiteral("alert ") + Module1::CoincidentMessage});
+    // read by its text, which a screen reader then says and brailles with the alert; where the
+    // key's echo cuts that short (Qt 6.8 with Orca 48), the OK button says it too
+    const QString button = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QString::fromLatin1(Module1::CoincidentMessage) : QString();
+    QCOMPARE(catcher->readAs, QStringList{QStringLiteral("alert %1; OK: %2").arg(Module1::CoincidentMessage, button)});
     // the counts then said once, by the drawing area's description as the focus returns to it
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              (QStringList{"1 point, 0 triangles", "2 points, 0 triangles. Point 2 is at the same place as point 1",

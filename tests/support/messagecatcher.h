@@ -19,7 +19,7 @@ public:
     }
 
     QStringList messages;
-    // what a screen reader reads each box as: an alert and its name
+    // what a screen reader reads each box as: an alert and its name, then its OK button's description
     QStringList readAs;
     // buttons of the last box answered
     int buttons = 0;
@@ -39,7 +39,8 @@ private:
         messages << box->text();
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
         readAs << (face->role() == QAccessible::AlertMessage ? QStringLiteral("alert ") : QStringLiteral("not an alert "))
-                      + face->text(QAccessible::Name);
+                      + face->text(QAccessible::Name) + QStringLiteral("; OK: ")
+                      + QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Description);
         buttons = static_cast<int>(box->buttons().size());
         ok->click();
     }
