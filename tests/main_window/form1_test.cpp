@@ -1028,11 +1028,14 @@ void Form1Test::everyViewLeavesTheTablesAndEscapeThePixels()
     const auto trianglesBefore = std::to_array(Module1::TriangleTable);
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage before = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E, Qt::Key_T}) {
         key(view);
         QVERIFY(surfaceImage() != before);
         key(Qt::Key_PageDown, {}, 2);
-        key(Qt::Key_Escape);
+        // an object outlined, and the key help over it
+        key(Qt::Key_Tab, {}, 2);
+        key(Qt::Key_F1);
+        key(Qt::Key_Escape, {}, 2);
         QCOMPARE(surfaceImage(), before);
         QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
         QVERIFY(SamePoints(pointsBefore));
