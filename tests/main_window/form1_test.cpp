@@ -629,6 +629,10 @@ void Form1Test::positionStopsAtEachBorder_data()
     QTest::newRow("top") << past(Qt::Key_Up) << "Top edge, 222, 0" << QPoint(3330, 0);
     QTest::newRow("bottom") << past(Qt::Key_Down) << "Bottom edge, 222, 324" << QPoint(3330, 4860);
     QTest::newRow("top left") << past(Qt::Key_Up) + past(Qt::Key_Left) << "Top left corner, 0, 0" << QPoint(0, 0);
+    QTest::newRow("top right") << past(Qt::Key_Right) + past(Qt::Key_Up) << "Top right corner, 444, 0"
+                               << QPoint(6660, 0);
+    QTest::newRow("bottom left") << past(Qt::Key_Left) + past(Qt::Key_Down) << "Bottom left corner, 0, 324"
+                                 << QPoint(0, 4860);
     QTest::newRow("bottom right") << past(Qt::Key_Right) + past(Qt::Key_Down) << "Bottom right corner, 444, 324"
                                   << QPoint(6660, 4860);
     // a pixel off the edge is no edge
