@@ -23,6 +23,7 @@
 #include "methodfacts.h"
 #include "module1.h"
 #include "picture1.h"
+#include "placefacts.h"
 #include "pngimage.h"
 #include "pointentry.h"
 #include "showmessage.h"
@@ -178,7 +179,8 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::viewMove, this, &Form1::Picture1_ViewMove);
     connect(picture1, &Picture1::playKey, this, &Form1::Picture1_Play);
     connect(picture1, &Picture1::paceKey, this, &Form1::Picture1_Pace);
-    connect(picture1, &Picture1::helpRequested, this, [this] { announcer->Say(DrawingAreaKeys()); });
+    connect(picture1, &Picture1::helpRequested, this, &Form1::Picture1_Help);
+    connect(picture1, &Picture1::objectStep, this, &Form1::Picture1_ObjectStep);
     announcer = new Platform::Announcer(client);
 
     Platform::FitCaptions({
@@ -267,9 +269,9 @@ void Form1::DescribeDrawingArea()
 
 void Form1::Picture1_KeyMove(QPoint position)
 {
-    // the preview follows the position, said with it
-    if (views.view() == TeachingView::Preview) {
-        ShowView(TeachingView::Preview, 0, 1, Spoken(position) + QStringLiteral(": "));
+    // the preview and the triangle at the position follow it, said with it
+    if (const ViewRow* row = views.row(); row && row->followsPosition) {
+        ShowView(row->view, 0, 1, Spoken(position) + QStringLiteral(": "));
         return;
     }
     DescribeDrawingArea();
@@ -306,11 +308,55 @@ void Form1::Picture1_TriangleStep(int step)
     }
     picture1->SetHighlight(shown);
     DescribeDrawingArea();
-    announcer->Say(SpokenTriangle(explored, count,
-                                  tr("%1; %2; %3")
-                                      .arg(ViewOverlays::SpokenPixel(facts.corners[0]),
-                                           ViewOverlays::SpokenPixel(facts.corners[1]),
-                                           ViewOverlays::SpokenPixel(facts.corners[2]))));
+    const Module1::CirclePoints held = Module1::PointsOfCircle(facts.corners[0], facts.corners[1], facts.corners[2],
+                                                               Module1::PointTable, drawing.NextPoint - 1);
+    const QString said = SpokenTriangle(explored, count,
+                                        tr("%1; %2; %3; %4")
+                                            .arg(ViewOverlays::SpokenPixel(facts.corners[0]),
+                                                 ViewOverlays::SpokenPixel(facts.corners[1]),
+                                                 ViewOverlays::SpokenPixel(facts.corners[2]),
+                                                 ViewOverlays::SpokenCircle(facts, held)));
+    Caption caption{said, {{Mark::Outline, tr("outlined: triangle %1 of %2").arg(explored).arg(count)}}};
+    if (facts.hasCircle)
+        caption.legend.push_back({Mark::Circle, tr("circle: the circle it was tested against, its centre a dot")});
+    picture1->SetCaption(caption);
+    announcer->Say(said);
+}
+
+void Form1::Picture1_ObjectStep(int step)
+{
+    if (views.view() == TeachingView::None)
+        return;
+    const int count = static_cast<int>(viewObjects.size());
+    if (count == 0) {
+        announcer->Say(tr("This step shows nothing to step through."));
+        return;
+    }
+    // from the step alone, Tab starts at the first object and Shift+Tab at the last, and both go round
+    objectShown = objectShown == 0 ? (step > 0 ? 1 : count) : (objectShown - 1 + step + count) % count + 1;
+    const ViewOverlays::Object& object = viewObjects[static_cast<std::size_t>(objectShown - 1)];
+    picture1->SetHighlight(object.outline);
+    Caption caption = stepCaption;
+    caption.sentence += QLatin1Char('\n') + object.words;
+    caption.legend.push_back({Mark::Reached, tr("dashed: %1 of %2, which Tab reached").arg(objectShown).arg(count)});
+    picture1->SetCaption(caption);
+    announcer->Say(object.words);
+}
+
+void Form1::Picture1_Help()
+{
+    // F1 shows the keys and says them, and closes them again; Escape closes them too
+    if (picture1->keyHelpShown()) {
+        picture1->SetKeyHelp(std::nullopt);
+        announcer->Say(tr("Key help closed"));
+        return;
+    }
+    std::vector<KeyHelpPanel::Row> rows;
+    rows.reserve(KeyList::Keys.size());
+    for (const KeyList::Key& key : KeyList::Keys)
+        rows.push_back({Utf8(key.keys), Utf8(key.does)});
+    picture1->SetKeyHelp(rows);
+    announcer->Say(DrawingAreaKeys());
 }
 
 void Form1::Picture1_Escape()
@@ -334,8 +380,15 @@ void Form1::EndExploring()
         picture1->SetHighlight(std::nullopt);
     const bool viewed = views.view() != TeachingView::None;
     views.End();
-    if (viewed)
+    if (viewed) {
         picture1->SetOverlay(std::nullopt);
+        if (std::exchange(objectShown, 0) != 0)
+            picture1->SetHighlight(std::nullopt);
+        viewObjects.clear();
+    }
+    picture1->SetCaption(std::nullopt);
+    if (picture1->keyHelpShown())
+        picture1->SetKeyHelp(std::nullopt);
     if (outlined || viewed)
         DescribeDrawingArea();
 }
@@ -438,6 +491,12 @@ void Form1::ShowView(TeachingView shown, int insertion, int step, const QString&
     const TeachingViews::Change change = views.Show(shown, facts, before);
     if (change.overlay) {
         picture1->SetOverlay(change.overlay);
+        // a step starts with no object outlined, its words and legend on screen as they are said
+        if (std::exchange(objectShown, 0) != 0)
+            picture1->SetHighlight(std::nullopt);
+        viewObjects = change.objects;
+        stepCaption = Caption{change.said, change.legend};
+        picture1->SetCaption(stepCaption);
         DescribeDrawingArea();
     }
     if (!change.said.isEmpty())

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pacer.h"
 #include "pointentry.h"
@@ -65,6 +66,10 @@ private:
     void Picture1_KeyMove(QPoint position);
     // Page Down and Page Up: outlines and reads out the next or previous triangle
     void Picture1_TriangleStep(int step);
+    // Tab and Shift+Tab in a view: outlines and says the step's next or previous object
+    void Picture1_ObjectStep(int step);
+    // F1: shows and says the keys, or closes them
+    void Picture1_Help();
     // says that exploring or a view ends, before the drawing shows alone
     void Picture1_Escape();
     // back to the drawing alone, from exploring or a teaching view; TriangleTable is only read meanwhile
@@ -111,4 +116,8 @@ private:
     bool playing = false;
     // which of the paces the play goes at
     int pace = 0;
+    // the objects of the view's step, the one outlined (from 1; 0 for none), and the step's caption
+    std::vector<ViewOverlays::Object> viewObjects;
+    int objectShown = 0;
+    Caption stepCaption;
 };

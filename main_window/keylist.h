@@ -33,8 +33,10 @@ inline constexpr auto Keys = std::to_array<Key>({
     {"S", "shows the super-triangle and the gaps it leaves"},
     {"P", "marks every point"},
     {"E", "shows every circle and flags what breaks the empty-circle rule"},
+    {"T", "outlines the triangle that holds the position, with its circle, following the arrows"},
+    {"Tab and Shift+Tab", "step through the triangles, edges, gaps and points a view shows, naming each"},
     {"Escape", "ends these"},
-    {"F1", "says these keys"},
+    {"F1", "shows and says these keys, and closes them again"},
     {"Alt+F and Alt+A", "open the File menu and About", Place::Window},
 });
 

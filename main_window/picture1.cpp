@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -20,13 +21,10 @@
 namespace {
 
 constexpr int ShiftStep = 10;
-// radii in pixels: an explored circle's centre, a marked point, a flag around one, the point inserted
+// radius in pixels of an explored circle's centre
 constexpr double CentreDot = 2.5;
-constexpr double PointDot = 2;
-constexpr double FlagRing = 6;
-constexpr double NewPointDot = 4;
-// a point flagged by the circle check
-const QColor FlagColour(200, 0, 0);
+// pixels between the white area's edge and a caption band, where the focus frame lies
+constexpr int BandInset = 2;
 
 // The keyboard cross's four arms, two pixels thick, around an open centre
 // that leaves the dot of a point at the position in view: the arms run from
@@ -157,13 +155,25 @@ void Picture1::paintEvent(QPaintEvent* event)
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
     double pixels = 1.0 / Platform::TwipsPerPixel();
+    QPointF origin(0, 0);
     painter.save();
     if (fitted) {
-        // the whole area shrunk to fit, centred, with a pixel to spare on each side
+        // the whole area shrunk to fit, centred, with a pixel to spare on each side, above a caption's band
+        int reserved = 0;
+        if (caption) {
+            if (!band) {
+                const QRect area = inside.adjusted(BandInset, BandInset, -BandInset, -BandInset);
+                band.emplace(*caption, font(), area.width());
+                const int height = std::min(band->height(), area.height() / 2);
+                bandPlace = QRect(area.left(), area.bottom() + 1 - height, area.width(), height);
+            }
+            reserved = bandPlace.height() + BandInset;
+        }
         const QRectF fit = *fitTo;
-        const QSizeF white = QSizeF(inside.size()) - QSizeF(2, 2);
+        const QSizeF white = QSizeF(inside.size()) - QSizeF(2, 2 + reserved);
         pixels = std::min(white.width() / fit.width(), white.height() / fit.height());
-        painter.translate(QPointF(inside.width(), inside.height()) / 2 - fit.center() * pixels);
+        origin = QPointF(inside.width(), inside.height() - reserved) / 2 - fit.center() * pixels;
+        painter.translate(origin);
     }
     if (fitted && !shown->hidesDrawing)
         PaintDrawing(painter, pixels);
@@ -173,9 +183,22 @@ void Picture1::paintEvent(QPaintEvent* event)
     const QColor marked = markColour();
     if (highlight) {
         const auto at = [pixels](QPointF twips) { return twips * pixels; };
-        painter.setPen(QPen(marked, 2));
-        const QPointF corners[3] = {at(highlight->corners[0]), at(highlight->corners[1]), at(highlight->corners[2])};
-        painter.drawPolygon(corners, 3);
+        const MarkLooks looks(marked, palette());
+        if (highlight->outline.empty()) {
+            painter.setPen(QPen(marked, 2));
+            const QPointF corners[3] = {at(highlight->corners[0]), at(highlight->corners[1]),
+                                        at(highlight->corners[2])};
+            painter.drawPolygon(corners, 3);
+        } else if (highlight->outline.size() == 1) {
+            looks.Points(painter, Mark::Reached, {at(highlight->outline[0])});
+        } else {
+            std::vector<QLineF> sides;
+            const std::size_t count = highlight->outline.size();
+            // an edge is one line, a region its closed outline
+            for (std::size_t k = 0; k < (count == 2 ? 1 : count); ++k)
+                sides.emplace_back(at(highlight->outline[k]), at(highlight->outline[(k + 1) % count]));
+            looks.Lines(painter, Mark::Reached, sides);
+        }
         painter.setPen(QPen(marked, 1));
         if (highlight->radius > 0) {
             painter.drawEllipse(at(highlight->centre), highlight->radius * pixels, highlight->radius * pixels);
@@ -186,12 +209,85 @@ void Picture1::paintEvent(QPaintEvent* event)
         }
     }
     painter.restore();
+    if (caption) {
+        PlaceCaption(pixels, origin);
+        band->Paint(painter, bandPlace.topLeft() - inside.topLeft(), MarkLooks(marked, palette()));
+    }
     if (keyboard) {
         PaintKeyboard(painter, inside);
         // a point's dot stays in view wherever the cross lies, where the drawing shows at its own scale
         if (drawn && !fitted && !(shown && shown->hidesDrawing))
             PaintCircles(painter, 1.0 / Platform::TwipsPerPixel());
     }
+    if (keyHelp) {
+        painter.translate(-inside.topLeft());
+        keyHelp->Paint(painter);
+    }
+}
+
+void Picture1::PlaceCaption(double pixels, QPointF origin)
+{
+    if (band)
+        return;
+    const QRect inside = contentsRect();
+    const QRect area = inside.adjusted(BandInset, BandInset, -BandInset, -BandInset);
+    band.emplace(*caption, font(), area.width());
+    // what the band would hide, in pixels of the widget: the drawing's corners and the view's marks
+    std::vector<QPointF> points;
+    const QPointF shift = origin + QPointF(inside.topLeft());
+    const auto take = [&](QPointF twips) { points.push_back(twips * pixels + shift); };
+    if (!overlay || (!overlay->hidesDrawing))
+        for (const LineShape& l : pictureLines.lines()) {
+            take(QPointF(l.x1, l.y1));
+            take(QPointF(l.x2, l.y2));
+        }
+    if (overlay) {
+        for (const std::vector<QLineF>* lines : {&overlay->plain, &overlay->emphasised, &overlay->light})
+            for (const QLineF& l : *lines) {
+                take(l.p1());
+                take(l.p2());
+            }
+        for (const std::vector<QPolygonF>* regions : {&overlay->shaded, &overlay->filled, &overlay->turned})
+            for (const QPolygonF& region : *regions)
+                for (const QPointF& p : region)
+                    take(p);
+        for (const QPointF& p : overlay->marks)
+            take(p);
+        if (overlay->newPoint)
+            take(*overlay->newPoint);
+    }
+    if (highlight)
+        for (const QPointF& p : highlight->corners)
+            take(p);
+    // the keyboard position, where the view shows something there, counts as many points
+    if (overlay && overlay->usesPosition)
+        points.insert(points.end(), 1000, QPointF(keyPosition() + inside.topLeft()) + QPointF(0.5, 0.5));
+    bandPlace = CaptionBand::Place(area, std::min(band->height(), area.height()), points);
+}
+
+void Picture1::SetCaption(const std::optional<Caption>& shown)
+{
+    if (caption == shown)
+        return;
+    caption = shown;
+    band.reset();
+    update();
+}
+
+std::optional<QRect> Picture1::captionArea() const
+{
+    if (!caption || !band)
+        return std::nullopt;
+    return bandPlace;
+}
+
+void Picture1::SetKeyHelp(const std::optional<std::vector<KeyHelpPanel::Row>>& rows)
+{
+    if (rows)
+        keyHelp.emplace(*rows, font(), contentsRect().adjusted(BandInset, BandInset, -BandInset, -BandInset));
+    else
+        keyHelp.reset();
+    update();
 }
 
 void Picture1::PaintCircles(QPainter& painter, double pixels) const
@@ -218,52 +314,54 @@ void Picture1::PaintOverlay(QPainter& painter, double pixels)
     if (!overlay)
         return;
     const Overlay& o = *overlay;
-    const QColor marked = markColour();
-    const auto lines = [&](const std::vector<QLineF>& twips, const QPen& pen) {
+    const MarkLooks looks(markColour(), palette());
+    const auto scaledLines = [pixels](const std::vector<QLineF>& twips) {
         std::vector<QLineF> scaled;
         scaled.reserve(twips.size());
         for (const QLineF& l : twips)
             scaled.emplace_back(l.p1() * pixels, l.p2() * pixels);
-        painter.setPen(pen);
-        painter.drawLines(scaled.data(), static_cast<int>(scaled.size()));
+        return scaled;
     };
-    const auto regions = [&](const std::vector<QPolygonF>& twips, const QBrush& brush) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(brush);
+    const auto scaledRegions = [pixels](const std::vector<QPolygonF>& twips) {
+        std::vector<QPolygonF> scaled;
+        scaled.reserve(twips.size());
         for (const QPolygonF& region : twips) {
-            QPolygonF scaled;
+            QPolygonF inPixels;
             for (const QPointF& p : region)
-                scaled << p * pixels;
-            painter.drawPolygon(scaled);
+                inPixels << p * pixels;
+            scaled.push_back(inPixels);
         }
-        painter.setBrush(Qt::NoBrush);
+        return scaled;
     };
-    const auto dots = [&](const std::vector<QPointF>& at, double radius) {
-        for (const QPointF& p : at)
-            painter.drawEllipse(p * pixels, radius, radius);
+    const auto scaledPoints = [pixels](const std::vector<QPointF>& twips) {
+        std::vector<QPointF> scaled;
+        scaled.reserve(twips.size());
+        for (const QPointF& p : twips)
+            scaled.push_back(p * pixels);
+        return scaled;
+    };
+    const auto scaledRings = [pixels](const std::vector<Ring>& twips) {
+        std::vector<Ring> scaled;
+        scaled.reserve(twips.size());
+        for (const Ring& r : twips)
+            scaled.push_back({r.centre * pixels, r.radius * pixels});
+        return scaled;
     };
 
-    regions(o.shaded, QBrush(Qt::darkGray, Qt::BDiagPattern));
-    // dots of the mark colour, every one of them standing out on white, with the lines showing between
-    regions(o.filled, QBrush(marked, Qt::Dense5Pattern));
-    lines(o.light, QPen(Platform::ContrastingShade(palette().color(QPalette::Mid), Qt::white), 1));
-    lines(o.plain, QPen(Qt::black, 1));
-    lines(o.emphasised, QPen(marked, 3));
-    painter.setPen(QPen(marked, 1));
-    for (const Ring& r : o.circles)
-        painter.drawEllipse(r.centre * pixels, r.radius * pixels, r.radius * pixels);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    dots(o.marks, PointDot);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(FlagColour, 2));
-    dots(o.flagged, FlagRing);
-    if (o.newPoint) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(marked);
-        dots({*o.newPoint}, NewPointDot);
-        painter.setBrush(Qt::NoBrush);
-    }
+    looks.Regions(painter, Mark::Gap, scaledRegions(o.shaded));
+    looks.Regions(painter, Mark::Conflicting, scaledRegions(o.filled));
+    looks.Regions(painter, Mark::TurnedOther, scaledRegions(o.turned));
+    looks.Lines(painter, Mark::Cut, scaledLines(o.light));
+    looks.Lines(painter, Mark::Standing, scaledLines(o.plain));
+    looks.Circles(painter, Mark::NeighbourCircle, scaledRings(o.neighbourCircles));
+    looks.Lines(painter, Mark::Thick, scaledLines(o.emphasised));
+    looks.Circles(painter, Mark::Circle, scaledRings(o.circles));
+    looks.Points(painter, Mark::Point, scaledPoints(o.marks));
+    looks.Points(painter, Mark::InsideACircle, scaledPoints(o.flagged));
+    looks.Points(painter, Mark::InNoTriangle, scaledPoints(o.alone));
+    looks.Points(painter, Mark::Centre, scaledPoints(o.centres));
+    if (o.newPoint)
+        looks.Points(painter, Mark::NewPoint, {*o.newPoint * pixels});
 }
 
 void Picture1::CopyPicture(QPainter& painter, const QRect& exposed)
@@ -404,8 +502,8 @@ QColor Picture1::markColour() const
 void Picture1::PaintKeyboard(QPainter& painter, const QRect& inside)
 {
     const QColor marked = markColour();
-    // a view shrunk to fit has no place for the position at its own scale
-    if (!overlay || !overlay->fit) {
+    // a view shrunk to fit has no place for the position at its own scale, and one that does not use it no cross
+    if (!overlay || (!overlay->fit && overlay->usesPosition)) {
         const std::array<QRect, 4> arms = CrossArms(keyPosition());
         // a white edge keeps the arms apart from the black lines they cross
         for (const QRect& arm : arms)
@@ -431,6 +529,13 @@ void Picture1::SetHighlight(const std::optional<Highlight>& shown)
         update();
         return;
     }
+    // a caption's band is placed anew, away from the outline
+    if (caption) {
+        highlight = shown;
+        band.reset();
+        update();
+        return;
+    }
     // only where the outline was and where it goes is painted again, in one rectangle:
     // a paint clipped to several copies the picture far slower
     QRect area = highlight ? HighlightArea(*highlight) : QRect();
@@ -452,14 +557,16 @@ QRect Picture1::CrossArea() const
 QRect Picture1::HighlightArea(const Highlight& shown) const
 {
     const double pixels = 1.0 / Platform::TwipsPerPixel();
-    QPointF low = shown.corners[0];
-    QPointF high = shown.corners[0];
+    const std::vector<QPointF> corners =
+        shown.outline.empty() ? std::vector<QPointF>(std::begin(shown.corners), std::end(shown.corners)) : shown.outline;
+    QPointF low = corners.front();
+    QPointF high = corners.front();
     const auto take = [&](QPointF p) {
         low = QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
         high = QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
     };
-    take(shown.corners[1]);
-    take(shown.corners[2]);
+    for (const QPointF& p : corners)
+        take(p);
     if (shown.radius > 0) {
         const QPointF reach(shown.radius, shown.radius);
         take(shown.centre - reach);
@@ -467,7 +574,8 @@ QRect Picture1::HighlightArea(const Highlight& shown) const
     }
     // in pixels, with room for the outline's pen and the centre's dot
     const QRectF inPixels(low * pixels, high * pixels);
-    const int margin = static_cast<int>(std::ceil(CentreDot)) + 2;
+    // (a point outlined alone has a ring around it)
+    const int margin = static_cast<int>(std::ceil(shown.outline.size() == 1 ? MarkLooks::ReachedRing + 3 : CentreDot)) + 2;
     return inPixels.translated(contentsRect().topLeft()).toAlignedRect().adjusted(-margin, -margin, margin, margin)
            & contentsRect();
 }
@@ -475,6 +583,7 @@ QRect Picture1::HighlightArea(const Highlight& shown) const
 void Picture1::SetOverlay(const std::optional<Overlay>& shown)
 {
     overlay = shown;
+    band.reset();
     update();
 }
 
@@ -559,6 +668,11 @@ void Picture1::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Escape:
         ShowKeyboard(true);
+        // the key help closes alone, and leaves what it covered as it was
+        if (keyHelp) {
+            emit helpRequested();
+            return;
+        }
         emit escapePressed();
         emit exploringEnded();
         return;
@@ -587,11 +701,19 @@ void Picture1::keyPressEvent(QKeyEvent* event)
 
 bool Picture1::event(QEvent* event)
 {
-    // Tab moves the focus before any key handler sees it, and may leave it here
+    // Tab moves the focus before any key handler sees it, and may leave it here;
+    // while a view is shown it steps through the view's objects instead
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             ShowKeyboard(true);
+            const bool plain = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+            if (overlay && plain) {
+                const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+                emit objectStep(back ? -1 : 1);
+                return true;
+            }
+        }
     }
     return QFrame::event(event);
 }

@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "captionband.h"
 #include "drawingsurface.h"
+#include "keyhelppanel.h"
 #include "lineset.h"
 #include "teachingview.h"
 
@@ -36,15 +38,14 @@ public:
         QPointF corners[3];
         QPointF centre;
         double radius = 0;
+        // where given, outlined instead of the corners: a gap's corners, an edge's two ends or a point alone
+        std::vector<QPointF> outline;
     };
-    // Outlines a triangle in the mark colour, or shows the drawing alone again.
+    // Outlines a triangle, or another object, in the mark colour, or shows the drawing alone again.
     void SetHighlight(const std::optional<Highlight>& shown);
 
     // A circle in twips.
-    struct Ring {
-        QPointF centre;
-        double radius = 0;
-    };
+    using Ring = MarkRing;
     // What a teaching view shows, all in twips, painted in this order.
     struct Overlay {
         // another triangulation stands in for the drawing
@@ -65,13 +66,31 @@ public:
         std::vector<Ring> circles;
         // a dot at each point
         std::vector<QPointF> marks;
-        // a ring around each point flagged
+        // a ring around each point flagged as inside a circle
         std::vector<QPointF> flagged;
+        // a square around each point flagged as in no triangle
+        std::vector<QPointF> alone;
+        // regions cross-hatched as turning the other way
+        std::vector<QPolygonF> turned;
+        // dashed grey circles: those of the triangles beside the hole, which stayed
+        std::vector<Ring> neighbourCircles;
+        // circles' centres, each a plus
+        std::vector<QPointF> centres;
         // the point being inserted, a larger dot
         std::optional<QPointF> newPoint;
+        // the view shows something at the keyboard position, so the cross stays in view
+        bool usesPosition = false;
     };
     // Shows a teaching view, or the drawing alone again.
     void SetOverlay(const std::optional<Overlay>& shown);
+
+    // Shows a view's words and legend in a band along the white area's edge, or none.
+    void SetCaption(const std::optional<Caption>& shown);
+    // The band's place in the widget, when one is shown.
+    std::optional<QRect> captionArea() const;
+    // Shows the keys as a panel over the white area, or hides it.
+    void SetKeyHelp(const std::optional<std::vector<KeyHelpPanel::Row>>& rows);
+    bool keyHelpShown() const { return keyHelp.has_value(); }
 
     // The keyboard position in whole pixels from the white area's top-left corner.
     QPoint keyPosition() const;
@@ -104,6 +123,8 @@ signals:
     void escapePressed();
     // F1: the keys are asked for.
     void helpRequested();
+    // Tab (+1) or Shift+Tab (-1) while a view is shown: its next or previous object.
+    void objectStep(int step);
 
 protected:
     bool event(QEvent* event) override;
@@ -142,6 +163,8 @@ private:
     void PaintKeyboard(QPainter& painter, const QRect& inside);
     void PaintDrawing(QPainter& painter, double pixels);
     void PaintOverlay(QPainter& painter, double pixels);
+    // the band's place and layout, worked out again where anything it depends on changed
+    void PlaceCaption(double pixels, QPointF origin);
 
     std::vector<CircleShape> circles;
     std::vector<LineShape> lines;
@@ -167,6 +190,11 @@ private:
 
     std::optional<Highlight> highlight;
     std::optional<Overlay> overlay;
+    std::optional<Caption> caption;
+    // the caption laid out, and its place in the widget; unset until the next paint places it
+    std::optional<CaptionBand> band;
+    QRect bandPlace;
+    std::optional<KeyHelpPanel> keyHelp;
     // unset until the keyboard first moves it
     std::optional<QPoint> position;
     bool keyboard = false;

@@ -9,6 +9,7 @@ enum class TeachingView {
     SuperTriangle,  // S: the super-triangle and what it cut off
     Points,         // P: every point marked
     Circles,        // E: every triangle's circle, and what breaks the empty-circle rule
+    Triangle,       // T: the triangle at the keyboard position, with its circle
 };
 
 // The keys that move a view through the insertions and steps it shows.

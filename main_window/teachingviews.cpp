@@ -52,24 +52,34 @@ std::optional<ViewOverlays::Shown> Circles(const ViewFacts& facts, QString&)
     return ViewOverlays::CircleFlags(Module1::CheckCircles(facts.points, facts.triangles), facts.points);
 }
 
+std::optional<ViewOverlays::Shown> TriangleAt(const ViewFacts& facts, QString&)
+{
+    return ViewOverlays::TriangleAt(facts.position, facts.points, facts.triangles);
+}
+
 // the first two points are only marked: the third press is the first that inserts
 constexpr ViewRow Views[] = {
     {TeachingView::Replay, Qt::Key_I, QT_TRANSLATE_NOOP("TeachingViews", "Replay of the construction."),
      QT_TRANSLATE_NOOP("TeachingViews", "Replay ended"), 3,
      QT_TRANSLATE_NOOP("TeachingViews", "No insertion to replay: the drawing triangulates from the third point on."),
-     ViewOverlays::ReplaySteps, true, Replay},
+     ViewOverlays::ReplaySteps, true, false, Replay},
     // a third point is the first that the method inserts
     {TeachingView::Preview, Qt::Key_C, QT_TRANSLATE_NOOP("TeachingViews", "Preview at the position."),
      QT_TRANSLATE_NOOP("TeachingViews", "Preview ended"), 2,
-     QT_TRANSLATE_NOOP("TeachingViews", "No preview: the drawing triangulates from the third point on."), 1, false, Preview},
+     QT_TRANSLATE_NOOP("TeachingViews", "No preview: the drawing triangulates from the third point on."), 1, false,
+     true, Preview},
     {TeachingView::SuperTriangle, Qt::Key_S, QT_TRANSLATE_NOOP("TeachingViews", "The super-triangle."),
      QT_TRANSLATE_NOOP("TeachingViews", "Super-triangle view ended"), 3,
      QT_TRANSLATE_NOOP("TeachingViews", "No super-triangle yet: the drawing triangulates from the third point on."), 1,
-     false, SuperTriangle},
+     false, false, SuperTriangle},
     {TeachingView::Points, Qt::Key_P, QT_TRANSLATE_NOOP("TeachingViews", "Points marked."),
-     QT_TRANSLATE_NOOP("TeachingViews", "Point marks ended"), 0, "", 1, false, Points},
+     QT_TRANSLATE_NOOP("TeachingViews", "Point marks ended"), 0, "", 1, false, false, Points},
     {TeachingView::Circles, Qt::Key_E, QT_TRANSLATE_NOOP("TeachingViews", "Every circle."),
-     QT_TRANSLATE_NOOP("TeachingViews", "Circles ended"), 0, "", 1, false, Circles},
+     QT_TRANSLATE_NOOP("TeachingViews", "Circles ended"), 0, "", 1, false, false, Circles},
+    {TeachingView::Triangle, Qt::Key_T, QT_TRANSLATE_NOOP("TeachingViews", "Triangle at the position."),
+     QT_TRANSLATE_NOOP("TeachingViews", "Triangle at the position ended"), 3,
+     QT_TRANSLATE_NOOP("TeachingViews", "No triangle yet: the drawing triangulates from the third point on."), 1, false,
+     true, TriangleAt},
 };
 
 }  // namespace
@@ -143,7 +153,7 @@ TeachingViews::Change TeachingViews::Show(TeachingView view, const ViewFacts& fa
     said << (last ? tr("Last step: %1").arg(built->words) : step);
     if (!built->once.isEmpty() && !std::exchange(noteSaid, true))
         said << built->once;
-    return {built->overlay, before + join(said)};
+    return {built->overlay, before + join(said), built->legend, built->objects};
 }
 
 TeachingViews::Place TeachingViews::Moved(ViewMove move, int insertions) const

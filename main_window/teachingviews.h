@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "module1.h"
 #include "picture1.h"
@@ -43,6 +44,8 @@ struct ViewRow {
     int steps;
     // whether it goes through every insertion of the run, first to last, opening at the last
     bool insertions;
+    // the view follows the keyboard position, shown again at each move and said after it
+    bool followsPosition;
     // the step's picture and words from the engine's facts; none where the facts fail
     std::optional<ViewOverlays::Shown> (*build)(const ViewFacts& facts, QString& refusal);
 };
@@ -57,10 +60,13 @@ public:
     static const ViewRow* RowOf(TeachingView view);
     static const ViewRow* RowOfKey(int key);
 
-    // What showing a step changes: the view's picture, if it is shown, and the words to say.
+    // What showing a step changes: the view's picture, if it is shown, the
+    // words to say, and the legend of its marks and the objects it shows.
     struct Change {
         std::optional<Picture1::Overlay> overlay;
         QString said;
+        std::vector<Caption::Entry> legend;
+        std::vector<ViewOverlays::Object> objects;
     };
 
     // Step `facts.step` of the view, said after the words given; the view is

@@ -2,10 +2,13 @@
 
 #include <QSizeF>
 #include <QString>
+#include <vector>
 
+#include "captionband.h"
 #include "circlefacts.h"
 #include "insertionfacts.h"
 #include "methodfacts.h"
+#include "placefacts.h"
 #include "supertrianglefacts.h"
 #include "picture1.h"
 
@@ -14,10 +17,19 @@
 // in one sentence with what it counts.
 namespace ViewOverlays {
 
-// A view as shown: its picture and its words.
+// One of the objects a view's step shows, which Tab outlines and says.
+struct Object {
+    QString words;
+    Picture1::Highlight outline;
+};
+
+// A view as shown: its picture, its words, the legend of its marks and the
+// objects it shows, in the order Tab visits them.
 struct Shown {
     Picture1::Overlay overlay;
     QString words;
+    std::vector<Caption::Entry> legend;
+    std::vector<Object> objects;
     // said before the words where the view comes to another part of what it shows
     QString heading;
     // said after the words the first time only, and kept for Where Am I
@@ -52,5 +64,15 @@ Shown CircleFlags(const Module1::CircleCheck& check, int n);
 // The super-triangle of the run, zoomed out to fit with the white area of the
 // given size in twips, its triangles light and the gaps they leave along the hull shaded.
 Shown SuperTriangleCutOff(const Module1::SuperTriangleCut& cut, QSizeF white);
+
+// A circle's centre and radius in pixels and the points inside it and on it
+// besides its triangle's corners, as exploring says them: "circle centre 120,
+// 80, radius 45; no point inside; 2 points on it".
+QString SpokenCircle(const Module1::TriangleFacts& facts, const Module1::CirclePoints& points);
+
+// The triangle of TriangleTable's 1..count (over PointTable's 1..n) that holds
+// the position `at`, with its circle and centre, and whether the circle is
+// empty; or the edge, the point or the gap where the position lies instead.
+Shown TriangleAt(const Module1::PointRec& at, int n, int count);
 
 }  // namespace ViewOverlays

@@ -52,13 +52,58 @@ for path in ./usr/bin/triangulate ./usr/share/man/man1/triangulate.1.gz ./usr/sh
     fi
 done
 
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$package" "$tree"
+
+program=$tree/usr/bin/triangulate
+if search_path=$(readelf -d "$program" | grep -E '\((RUNPATH|RPATH)\)'); then
+    echo "$search_path"
+    fail "the program has a RUNPATH or RPATH"
+else
+    echo "ok   the program has no RUNPATH or RPATH"
+fi
+# the tags of the manual page's KEYS section as they read: the line after each
+# .TP, a font macro's arguments joined (.B with spaces, .BR and the like without)
+manual_keys() {
+    awk '
+    /^\.SH/ { keys = ($0 == ".SH KEYS"); next }
+    keys && /^\.TP$/ { tag = 1; next }
+    keys && tag {
+        tag = 0
+        line = $0; out = ""; joiner = ""
+        if (line ~ /^\./) {
+            macro = line; sub(/ .*/, "", macro); line = substr(line, length(macro) + 2)
+            joiner = (macro == ".B" || macro == ".I") ? " " : ""
+            quoted = 0; word = ""; n = 0
+            for (i = 1; i <= length(line) + 1; i++) {
+                c = i <= length(line) ? substr(line, i, 1) : " "
+                if (c == "\"") { quoted = !quoted; continue }
+                if (c == " " && !quoted) { if (word != "" || substr(line, i - 1, 1) == "\"") { out = out (n++ ? joiner : "") word; word = "" } continue }
+                word = word c
+            }
+        } else out = line
+        gsub(/\\-/, "-", out); gsub(/\\\(mi/, "\342\210\222", out); gsub(/\\\(en/, "\342\200\223", out)
+        print out
+    }
+'
+}
+help_keys=$("$program" --help | awk '/^Keys .*:$/ { keys = 1; next } /^$/ { keys = 0 }
+    keys && /^  [^ ]/ { sub(/^  /, ""); sub(/  .*/, ""); print }') || true
+manual_keys=$(zcat "$tree/usr/share/man/man1/triangulate.1.gz" | manual_keys)
+if [[ -z $help_keys ]]; then
+    fail "the program's --help lists no keys"
+elif [[ $help_keys != "$manual_keys" ]]; then
+    diff <(echo "$help_keys") <(echo "$manual_keys") | grep '^[<>]' || true
+    fail "the manual page's KEYS are not the keys --help lists"
+else
+    echo "ok   the manual page lists the keys --help lists"
+fi
+
 # The metadata as a software centre reads it from the installed tree. The
 # project has no web site yet, so the metainfo names no homepage: where
 # AppStream asks for one (1.0 on) that finding counts as information, and
 # every other as AppStream rates it (older AppStream knows no such finding).
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
-dpkg-deb -x "$package" "$tree"
 overrides=()
 answer=$(appstreamcli validate --no-net --override=url-homepage-missing=info /dev/null 2>&1 || true)
 if ! grep -q 'not recognized' <<<"$answer"; then

@@ -40,9 +40,11 @@ void Corners110DpiTest::cornersAreSpokenAtThePixelsPressed()
     QCOMPARE(Module1::PointTable[2].X, 3927);
 
     AccessibilityEvents heard;
+    // the circle too: centre (200, 175) and radius 125, worked out in pixels by hand
     QTest::keyClick(picture, Qt::Key_PageDown);
     QCOMPARE(heard.Announced(form.findChild<QWidget*>("announcement"), AnnouncedBy),
-             QStringList{"Only triangle: 300, 100; 100, 100; 200, 300"});
+             QStringList{"Only triangle: 300, 100; 100, 100; 200, 300; circle centre 200, 175, radius 125; no point "
+                         "inside; no point on it"});
 }
 
 int main(int argc, char* argv[])

@@ -52,7 +52,10 @@ const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, wi
                                     "and pauses and plays on; + and - play faster or slower; C previews a "
                                     "point at the position; S shows the super-triangle and the gaps it leaves; P marks "
                                     "every point; E shows every circle and flags what breaks the empty-circle rule; "
-                                    "Escape ends these; F1 says these keys.");
+                                    "T outlines the triangle that holds the position, with its circle, following the "
+                                    "arrows; Tab and Shift+Tab step through the triangles, edges, gaps and points a "
+                                    "view shows, naming each; Escape ends these; F1 shows and says these keys, and "
+                                    "closes them again.");
 
 // A pacer the test advances itself.
 struct FakePacer : Pacer {
@@ -95,6 +98,25 @@ QPair<int, int> ReplayPlace(const QString& description)
     static const QRegularExpression place(QStringLiteral("Insertion (\\d+) of \\d+: .* Step (\\d) of 5: "));
     const QRegularExpressionMatch m = place.match(description);
     return m.hasMatch() ? qMakePair(m.captured(1).toInt(), m.captured(2).toInt()) : qMakePair(0, 0);
+}
+
+// Places on the circle, in pixels of the white area, inside it and clear of
+// the keyboard's cross, the caption band and the regions given.
+QList<QPointF> OnCircle(const Module1::TriangleFacts& circle, const Picture1* picture, const QList<QPolygonF>& regions)
+{
+    const QRect band = picture->captionArea().value_or(QRect()).translated(-picture->contentsRect().topLeft());
+    QList<QPointF> places;
+    for (int degrees = 0; degrees < 360 && circle.hasCircle; degrees += 5) {
+        const double a = degrees * std::numbers::pi / 180;
+        const QPointF p = QPointF(circle.centreX + circle.radius * std::cos(a), circle.centreY + circle.radius * std::sin(a)) / 15;
+        const bool clear = QLineF(p, picture->keyPosition()).length() > 14 && p.x() > 2 && p.y() > 2 && p.x() < 446
+                        && p.y() < 326 && !band.adjusted(-3, -3, 3, 3).contains(p.toPoint())
+                        && std::none_of(regions.begin(), regions.end(),
+                                        [&](const QPolygonF& r) { return r.containsPoint(p, Qt::OddEvenFill); });
+        if (clear)
+            places << p;
+    }
+    return places;
 }
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
@@ -838,9 +860,9 @@ void Form1Test::exploringSpeaksEachStep_data()
     QTest::addColumn<QStringList>("spoken");
     // four presses give three triangles; the triangle table holds them in this order, and the first
     // and the last say so
-    const QString first = QStringLiteral("First triangle, 1 of 3: 200, 300; 300, 100; 200, 166");
-    const QString second = QStringLiteral("Triangle 2 of 3: 100, 100; 200, 300; 200, 166");
-    const QString third = QStringLiteral("Last triangle, 3 of 3: 300, 100; 100, 100; 200, 166");
+    const QString first = QStringLiteral("First triangle, 1 of 3: 200, 300; 300, 100; 200, 166; circle centre 316, 233, radius 134; no point inside; no point on it");
+    const QString second = QStringLiteral("Triangle 2 of 3: 100, 100; 200, 300; 200, 166; circle centre 84, 233, radius 134; no point inside; no point on it");
+    const QString third = QStringLiteral("Last triangle, 3 of 3: 300, 100; 100, 100; 200, 166; circle centre 200, 57, radius 109; no point inside; no point on it");
     const QString ended = QStringLiteral("Exploring ended");
     QTest::newRow("Page Down to the last and past it") << 4 << QStringList{"PageDown", "PageDown", "PageDown", "PageDown"}
                                                        << QStringList{first, second, third, third};
@@ -855,10 +877,10 @@ void Form1Test::exploringSpeaksEachStep_data()
         << 4 << QStringList{"PageDown", "PageDown", "border click", "PageDown"} << QStringList{first, second, first};
     QTest::newRow("a click ends exploring")
         << 4 << QStringList{"PageDown", "PageDown", "click", "PageDown"}
-        << QStringList{first, second, "5 points, 4 triangles", "First triangle, 1 of 4: 200, 300; 300, 100; 200, 166"};
+        << QStringList{first, second, "5 points, 4 triangles", "First triangle, 1 of 4: 200, 300; 300, 100; 200, 166; circle centre 316, 233, radius 134; no point inside; no point on it"};
     QTest::newRow("Space ends exploring")
         << 4 << QStringList{"PageDown", "PageDown", "Space", "PageDown"}
-        << QStringList{first, second, "5 points, 5 triangles", "First triangle, 1 of 5: 200, 166; 200, 300; 222, 162"};
+        << QStringList{first, second, "5 points, 5 triangles", "First triangle, 1 of 5: 200, 166; 200, 300; 222, 162; circle centre 224, 233, radius 71; no point inside; no point on it"};
     QTest::newRow("no triangles yet") << 2 << QStringList{"PageDown", "PageUp"}
                                       << QStringList{"No triangles yet", "No triangles yet"};
     QTest::newRow("no points yet") << 0 << QStringList{"PageUp", "PageDown"}
@@ -932,7 +954,7 @@ void Form1Test::exploredTriangleShowsTheCircleTested()
     AccessibilityEvents heard;
     key(Qt::Key_PageDown);
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
-             QStringList{"Only triangle: 250, 100; 100, 100; 100, 160"});
+             QStringList{"Only triangle: 250, 100; 100, 100; 100, 160; circle centre 175, 130, radius 81; no point inside; no point on it"});
 
     const QImage image = surfaceImage();
     const QColor marked = picture->palette().color(QPalette::Highlight);
@@ -1045,25 +1067,18 @@ void Form1Test::replayStepsDrawWhatTheySay()
     const QPointF diagonal(188, 172);
     // the middle of the drawing's edge from the new point to 100, 100
     const QPointF newEdge(123.3, 176.7);
-    // on the edge from 100, 100 to the super-triangle's corner at -280, -50
-    const QPointF superEdge(24, 70);
+    // on the edge from 80, 300 to the super-triangle's corner at -280, -50
+    const QPointF superEdge(8, 230);
     // the middle of the hole's side from 100, 100 to 300, 80, and of the new edge to 80, 300
     const QPointF holeSide(200, 90);
     const QPointF fanEdge(113.3, 276.7);
-    // places on the circle of the conflicting triangle 320, 280; 100, 100; 80, 300, in
-    // the white area outside the two conflicting triangles and clear of the keyboard's cross
+    // places on the circle of the conflicting triangle 320, 280; 100, 100; 80, 300, outside
+    // the two conflicting triangles
     const Module1::TriangleFacts circle = Module1::DescribeTriangle({4800, 4200}, {1500, 1500}, {1200, 4500});
     QVERIFY(circle.hasCircle);
     const QPolygonF hole({QPointF(100, 100), QPointF(300, 80), QPointF(320, 280), QPointF(80, 300)});
-    QList<QPointF> onCircle;
-    for (int degrees = 0; degrees < 360; degrees += 5) {
-        const double a = degrees * std::numbers::pi / 180;
-        const QPointF p = QPointF(circle.centreX + circle.radius * std::cos(a), circle.centreY + circle.radius * std::sin(a)) / 15;
-        const bool clear = QLineF(p, picture->keyPosition()).length() > 14 && !hole.containsPoint(p, Qt::OddEvenFill)
-                        && p.x() > 2 && p.y() > 2 && p.x() < 446 && p.y() < 326;
-        if (clear)
-            onCircle << p;
-    }
+    surfaceImage();
+    const QList<QPointF> onCircle = OnCircle(circle, picture, {hole});
     QVERIFY(onCircle.size() >= 10);
     const auto circleShown = [&](const QImage& image) {
         const auto shown = std::count_if(onCircle.begin(), onCircle.end(), [&](QPointF p) { return Near(image, p, marked); });
@@ -1337,8 +1352,16 @@ void Form1Test::circlesViewFlagsWhatBreaksTheRule()
                     return true;
         return false;
     };
-    for (const QPointF& p : {QPointF(190 + r, 160), QPointF(190 - r, 160), QPointF(190, 160 + r)})
+    // where the caption's band does not cover it
+    const QRect band = picture->captionArea().value().translated(-picture->contentsRect().topLeft());
+    int seen = 0;
+    for (const QPointF& p : {QPointF(190 + r, 160), QPointF(190 - r, 160), QPointF(190, 160 + r), QPointF(190, 160 - r)}) {
+        if (band.adjusted(-2, -2, 2, 2).contains(p.toPoint()))
+            continue;
         QVERIFY2(markedNear(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+        ++seen;
+    }
+    QCOMPARE(seen, 3);
 
     // a point strictly inside their circle: the rule holds again, and says so
     click(2850, 2400);
@@ -1464,8 +1487,8 @@ void Form1Test::previewDrawsItsCirclesOverTheDrawing()
     QVERIFY(Near(image, QPointF(200, 90), black));
     QVERIFY(Near(image, QPointF(200, 290), black));
     // and the run's triangles with a super-triangle corner are not drawn over it: on the
-    // edge from 100, 100 to the corner at -280, -50
-    QVERIFY(!Near(image, QPointF(24, 70), black));
+    // edge from 80, 300 to the corner at -280, -50
+    QVERIFY(!Near(image, QPointF(8, 230), black));
     // the circles of the triangles that hold the position, where no fill or line is
     const QPointF at = picture->keyPressTwips();
     const std::optional<Module1::InsertionSteps> dryRun = Module1::DryRunInsertion(4, {int(at.x()), int(at.y())});
@@ -1485,14 +1508,8 @@ void Form1Test::previewDrawsItsCirclesOverTheDrawing()
     int tried = 0;
     int shown = 0;
     for (const Module1::TriangleFacts& circle : circles) {
-        for (int degrees = 0; degrees < 360 && circle.hasCircle; degrees += 5) {
-            const double a = degrees * std::numbers::pi / 180;
-            const QPointF p = QPointF(circle.centreX + circle.radius * std::cos(a), circle.centreY + circle.radius * std::sin(a)) / 15;
-            const bool clear = QLineF(p, picture->keyPosition()).length() > 14 && p.x() > 2 && p.y() > 2 && p.x() < 446
-                            && p.y() < 326 && std::none_of(regions.begin(), regions.end(), [&](const QPolygonF& r) {
-                                   return r.containsPoint(p, Qt::OddEvenFill);
-                               });
-            if (clear && !Near(two, p, black)) {
+        for (const QPointF p : OnCircle(circle, picture, regions)) {
+            if (!Near(two, p, black)) {
                 ++tried;
                 shown += Near(image, p, marked);
             }
