@@ -86,6 +86,8 @@ public:
 
     // Shows a view's words and legend in a band along the white area's edge, or none.
     void SetCaption(const std::optional<Caption>& shown);
+    // The caption shown, if any.
+    const std::optional<Caption>& shownCaption() const { return caption; }
     // The band's place in the widget, when one is shown.
     std::optional<QRect> captionArea() const;
     // Shows the keys as a panel over the white area, or hides it.

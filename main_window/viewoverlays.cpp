@@ -619,7 +619,7 @@ Shown TriangleAt(const Module1::PointRec& at, int n, int count)
     case Module1::Place::Kind::InNoTriangle: {
         shown.words = count == 0 ? tr("The position lies in no triangle: the drawing has none.")
                                  : tr("The position lies in no triangle.");
-        if (const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n); cut && count > 0) {
+        if (const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(n)) {
             if (const int gap = Module1::GapHolding(*cut, at); gap > 0) {
                 const Module1::HullGap& held = cut->gaps[static_cast<std::size_t>(gap - 1)];
                 QPolygonF region;

@@ -22,6 +22,14 @@ if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
     fi
 fi
 export SOURCE_DATE_EPOCH LC_ALL=C.UTF-8 TZ=UTC
+# The resources keep the time stamp they were made with, and are made again only
+# when their files change: a build for another time stamp starts afresh.
+stamp=build/package/source-date-epoch
+if [[ $(cat "$stamp" 2>/dev/null) != "$SOURCE_DATE_EPOCH" ]]; then
+    rm -rf build/package
+fi
+mkdir -p build/package
+echo "$SOURCE_DATE_EPOCH" >"$stamp"
 
 # Debian's build flags with all its hardening, as lintian checks it; the Release flags come after them
 flag() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }

@@ -76,11 +76,13 @@ all() {
 
 package() {
     # the package as scripts/package.sh makes it, checked without installing it;
-    # and the check shown to fail packages made wrong
+    # the check shown to fail packages made wrong; and the package made again
+    # elsewhere, later, in another umask, time zone and locale, the same
     local made
-    made=$(bash scripts/package.sh | tee /dev/stderr | tail -n 1)
+    made=$(umask 022 && TZ=UTC LC_ALL=C.UTF-8 bash scripts/package.sh | tee /dev/stderr | tail -n 1)
     bash scripts/package-lint.sh "$made"
     bash tests/scripts/package_lint_test.sh "$made"
+    bash tests/scripts/package_rebuilt_test.sh "$made"
 }
 
 # how the phases count, and the sum as the last line

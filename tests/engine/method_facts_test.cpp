@@ -203,6 +203,29 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"press497", RandomThenLast(13, Module1::MaxPoints, {2999, 2501}), false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A replay starts from the run to the point before that the last one kept where
+// that run's points are this one's; here they are not, though the box and so the
+// super-triangle are the same: the last of the kept run's points moved, in a run
+// of one point and in one of two.
+TEST(Replay, startsAfreshWhereTheKeptRunsLastPointMoved)
+{
+    const std::vector<Points> sequences[] = {
+        {{{0, 0}, {300, 300}}, {{300, 0}, {0, 300}, {150, 150}}},
+        {{{0, 0}, {300, 300}, {100, 200}}, {{0, 0}, {300, 0}, {300, 300}, {200, 100}}},
+    };
+    for (const std::vector<Points>& replays : sequences) {
+        for (const Points& points : replays) {
+            const int n = static_cast<int>(points.size());
+            EngineTest::LoadPoints(points);
+            ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(n)), 0);
+            const std::optional<InsertionSteps> steps = Module1::ReplayLastInsertion(n);
+            ASSERT_TRUE(steps);
+            SCOPED_TRACE(testing::Message() << n << " points from " << points.front());
+            ExpectStepsOfTheMethod(points, *steps, n);
+        }
+    }
+}
+
 struct ConstructionCase {
     const char* name;
     Points points;

@@ -174,7 +174,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      return Calls{{{0, 300}, {300, 0}, {250, 250}},
                                   {{0, 300}, {300, 0}, {0, 0}, {300, 300}}};
-                 }}),
+                 }},
+        // the same with a run of two: the second point moved, and the third lands
+        // where the second was, so that only the moved point tells the runs apart
+        Sequence{"secondOfTwoMovedThenOneMore",
+                 [] { return Calls{{{0, 0}, {300, 300}}, {{0, 0}, {300, 0}, {300, 300}}}; }},
+        // a run of one: the same point again, its super-triangle all on it; one
+        // point fewer; then the point moved under one more
+        Sequence{"onePointThenItsDuplicateThenMoved",
+                 [] { return Calls{{{150, 150}}, {{150, 150}, {150, 150}}, {{150, 150}}, {{300, 0}, {150, 150}}}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

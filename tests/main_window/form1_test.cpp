@@ -702,6 +702,10 @@ void Form1Test::positionStopsAtEachBorder_data()
     QTest::newRow("top") << past(Qt::Key_Up) << "Top edge, 222, 0" << QPoint(3330, 0);
     QTest::newRow("bottom") << past(Qt::Key_Down) << "Bottom edge, 222, 324" << QPoint(3330, 4860);
     QTest::newRow("top left") << past(Qt::Key_Up) + past(Qt::Key_Left) << "Top left corner, 0, 0" << QPoint(0, 0);
+    QTest::newRow("top right") << past(Qt::Key_Right) + past(Qt::Key_Up) << "Top right corner, 444, 0"
+                               << QPoint(6660, 0);
+    QTest::newRow("bottom left") << past(Qt::Key_Left) + past(Qt::Key_Down) << "Bottom left corner, 0, 324"
+                                 << QPoint(0, 4860);
     QTest::newRow("bottom right") << past(Qt::Key_Right) + past(Qt::Key_Down) << "Bottom right corner, 444, 324"
                                   << QPoint(6660, 4860);
     // a pixel off the edge is no edge
@@ -1318,11 +1322,14 @@ void Form1Test::everyViewLeavesTheTablesAndEscapeThePixels()
     const auto trianglesBefore = std::to_array(Module1::TriangleTable);
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage before = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E, Qt::Key_T}) {
         key(view);
         QVERIFY(surfaceImage() != before);
         key(Qt::Key_PageDown, {}, 2);
-        key(Qt::Key_Escape);
+        // an object outlined, and the key help over it
+        key(Qt::Key_Tab, {}, 2);
+        key(Qt::Key_F1);
+        key(Qt::Key_Escape, {}, 2);
         QCOMPARE(surfaceImage(), before);
         QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
         QVERIFY(SamePoints(pointsBefore));

@@ -1,15 +1,16 @@
 """What the metainfo tells a software centre beyond what AppStream validates:
 its keywords are the desktop entry's, the program is run with the keyboard or
-a pointing device and needs neither alone, and it provides the program it
-installs, rated for all ages.
+a pointing device and needs neither alone, it provides the program it
+installs, rated for all ages, and its one release is the version and day the
+project and its package name.
 
-Usage: metainfo_test.py METAINFO DESKTOP_ENTRY PROGRAM_NAME
+Usage: metainfo_test.py METAINFO DESKTOP_ENTRY PROGRAM_NAME VERSION RELEASE_DATE
 """
 import configparser
 import sys
 import xml.etree.ElementTree as ElementTree
 
-metainfo, desktop_entry, program = sys.argv[1:4]
+metainfo, desktop_entry, program, version, release_date = sys.argv[1:6]
 component = ElementTree.parse(metainfo).getroot()
 entry = configparser.ConfigParser(interpolation=None)
 entry.optionxform = str
@@ -31,6 +32,8 @@ cases = [
     # an empty OARS rating says there is nothing to rate
     ("content rated", [attribute.get("id") for attribute in component.findall("content_rating/content_attribute")],
      []),
+    ("releases", [(release.get("version"), release.get("date")) for release in component.findall("releases/release")],
+     [(version, release_date)]),
 ]
 failures = 0
 for what, found, wanted in cases:

@@ -208,6 +208,17 @@ int BlackPixels(const QImage& image)
     return black;
 }
 
+// How many pixels of the colour lie in a row through `at` along `step`, both ways from it.
+int RunThrough(const QImage& image, QPoint at, QPoint step, const QColor& colour)
+{
+    int run = 0;
+    for (const QPoint way : {step, -step}) {
+        for (QPoint p = way == step ? at : at - step; image.rect().contains(p) && image.pixelColor(p) == colour; p += way)
+            ++run;
+    }
+    return run;
+}
+
 int DifferentPixels(const QImage& a, const QImage& b)
 {
     int different = 0;
@@ -231,6 +242,8 @@ private slots:
     void everyPressPaintsAsDrawingAllAnew();
     void theScreenShowsWhatIsPainted();
     void partRepaintsLeaveWhatAWholeOneShows();
+    void emphasisedLinesAreWiderThanPlainOnes();
+    void paintedInPartsAsPaintedWhole();
     void keysGiveTheirSignals_data();
     void keysGiveTheirSignals();
 };
@@ -411,6 +424,67 @@ void Picture1Test::partRepaintsLeaveWhatAWholeOneShows()
     QVERIFY(painted([&] { picture.SetHighlight(std::nullopt); }));
     QVERIFY(painted([&] { picture.SetHighlight(outline(2)); }));
     QCOMPARE(sameAsWhole(), 0);
+}
+
+void Picture1Test::emphasisedLinesAreWiderThanPlainOnes()
+{
+    // the same three lines, along a row, down a column and aslant, plain on the right
+    // and emphasised on the left, in pixels of the white area
+    const QLineF shapes[] = {{20, 50, 120, 50}, {50, 80, 50, 180}, {150, 80, 250, 180}};
+    // where each is crossed, and which way
+    const std::pair<QPointF, QPoint> crossings[] = {{{70, 50}, {0, 1}}, {{50, 130}, {1, 0}}, {{200, 130}, {1, 0}}};
+    const double twips = Platform::TwipsPerPixel();
+    const QPointF plainOffset(190, 0);
+    Picture1::Overlay overlay;
+    for (const QLineF& l : shapes) {
+        overlay.emphasised.emplace_back(l.p1() * twips, l.p2() * twips);
+        overlay.plain.emplace_back((l.p1() + plainOffset) * twips, (l.p2() + plainOffset) * twips);
+    }
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    picture.SetOverlay(overlay);
+    const QImage image = Rendered(picture, 1);
+    const QPoint inside = picture.contentsRect().topLeft();
+    for (std::size_t k = 0; k < std::size(shapes); ++k) {
+        const auto& [at, across] = crossings[k];
+        const int plain = RunThrough(image, (at + plainOffset).toPoint() + inside, across, Qt::black);
+        const int emphasised = RunThrough(image, at.toPoint() + inside, across, picture.markColour());
+        QVERIFY2(plain >= 1 && plain <= 2, qPrintable(QStringLiteral("line %1: plain %2 pixels").arg(k).arg(plain)));
+        // three pixels wide where the plain line is one
+        QVERIFY2(emphasised >= plain + 2,
+                 qPrintable(QStringLiteral("line %1: emphasised %2 pixels, plain %3").arg(k).arg(emphasised).arg(plain)));
+    }
+}
+
+void Picture1Test::paintedInPartsAsPaintedWhole()
+{
+    // The surface painted in squares of 33 pixels, as a window system may expose it:
+    // at a fractional scale of its screen their edges fall inside device pixels (a
+    // quarter into one at 1.25, a half at 1.5), where a part copied from its own
+    // corner can land a device pixel off. Each device pixel must be as a whole paint sets it.
+    Picture1 picture;
+    picture.setGeometry(SurfaceGeometry);
+    Drawing drawing;
+    std::mt19937 random(3312u);
+    for (int press = 1; press <= 40; ++press)
+        OnPointerDown(picture, drawing, 1, 0, float(random() % 440 * 15), float(random() % 320 * 15));
+    // and lines every three pixels across it, so that no pixel a part leaves is white by chance
+    for (float t = 0; t < float(Area.height); t += 45)
+        picture.Line(0, t, float(Area.width), t + 300);
+    const qreal ratio = picture.devicePixelRatioF();
+    const QImage whole = Rendered(picture, ratio);
+    QImage parts(whole.size(), whole.format());
+    parts.setDevicePixelRatio(ratio);
+    parts.fill(Qt::transparent);
+    constexpr int square = 33;
+    for (int y = 0; y < picture.height(); y += square) {
+        for (int x = 0; x < picture.width(); x += square)
+            picture.render(&parts, QPoint(x, y), QRegion(x, y, square, square));
+    }
+    QVERIFY2(BlackPixels(whole) > 1000 * ratio, "the surface draws something");
+    QVERIFY2(parts == whole, qPrintable(QStringLiteral("at %1 device pixels a pixel, %2 pixels differ")
+                                            .arg(ratio)
+                                            .arg(DifferentPixels(parts, whole))));
 }
 
 namespace {
