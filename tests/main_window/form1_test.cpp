@@ -22,6 +22,7 @@
 #include "accessiblerole.h"
 #include "drawingcheck.h"
 #include "form1.h"
+#include "keylist.h"
 #include "messagecatcher.h"
 #include "methodfacts.h"
 #include "module1.h"
@@ -488,11 +489,12 @@ void Form1Test::keyHelpReadsALineAtATime()
     key(Qt::Key_F1);
     QCOMPARE(ReadText(picture), QStringLiteral("Key help: Down and Up read the keys one at a time; F1 or Escape closes it."));
     // each line said and kept as the text a braille line shows, the first and the last where they stop
-    const QString first = QStringLiteral("Key 1 of 13: Arrow keys move the position by a pixel, with Shift by ten.");
-    const QString second = QStringLiteral("Key 2 of 13: Space or Return adds a point there.");
-    const QString last = QStringLiteral("Key 13 of 13: Alt+F and Alt+A open the File menu and About.");
+    const int keys = static_cast<int>(KeyList::Keys.size());
+    const QString first = QStringLiteral("Key 1 of %1: Arrow keys move the position by a pixel, with Shift by ten.").arg(keys);
+    const QString second = QStringLiteral("Key 2 of %1: Space or Return adds a point there.").arg(keys);
+    const QString last = QStringLiteral("Key %1 of %1: Alt+F and Alt+A open the File menu and About.").arg(keys);
     for (const auto& [pressed, times, line] : {std::tuple{Qt::Key_Down, 1, first}, std::tuple{Qt::Key_Down, 1, second},
-                                              std::tuple{Qt::Key_Up, 3, first}, std::tuple{Qt::Key_Down, 20, last}}) {
+                                              std::tuple{Qt::Key_Up, 3, first}, std::tuple{Qt::Key_Down, keys + 5, last}}) {
         key(pressed, {}, times);
         QCOMPARE(ReadText(picture), line);
         QCOMPARE(Heard(picture, QAccessible::Description), line);

@@ -530,12 +530,13 @@ def test(session, program):
                       "8 points, 6 triangles. At 217, 172. canvas", brailled(log).index(same) + 1)
     h.key("F1")
     speech.expect("F1", ["Arrow keys move the position by a pixel"], seen)
-    first = "Key 1 of 13: Arrow keys move the position by a pixel, with Shift by ten."
+    first = "Arrow keys move the position by a pixel, with Shift by ten."
+    since = len(brailled(log))
     h.key("Down")
-    speech.expect("Down in the key help", [first], seen)
-    announced.append(first)
+    speech.expect("Down in the key help", ["Key 1 of", first], seen)
+    braille_shows("the key help's first line", first, since)
     if keeps_text_in_braille():
-        braille_shows("the key help's first line kept", first + " canvas", brailled(log).index(first) + 1)
+        braille_shows("the key help's first line as the drawing area's text", first + " canvas", since)
     h.key("Escape")
     speech.expect("the key help closed", ["Key help closed"], seen)
     announced.append("Key help closed")
