@@ -121,6 +121,11 @@ QIcon ProgramIcon(std::initializer_list<int> sizes, QIcon icon = QIcon())
 constexpr std::initializer_list<int> FirstIconSizes = {16, 24, 32, 48, 64};
 constexpr std::initializer_list<int> LargerIconSizes = {128, 256};
 
+// the pauses between two steps of the play, in milliseconds, slowest first
+constexpr int PlayPaces[] = {4000, 3000, 2000, 1500, 1000, 700, 500, 300};
+// about a step a second
+constexpr int FirstPace = 4;
+
 // A status label's caption: what it counts and how many.
 QString CountCaption(const char* what, int count)
 {
@@ -171,6 +176,9 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::escapePressed, this, &Form1::Picture1_Escape);
     connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
     connect(picture1, &Picture1::viewKey, this, &Form1::Picture1_ViewKey);
+    connect(picture1, &Picture1::viewMove, this, &Form1::Picture1_ViewMove);
+    connect(picture1, &Picture1::playKey, this, &Form1::Picture1_Play);
+    connect(picture1, &Picture1::paceKey, this, &Form1::Picture1_Pace);
     connect(picture1, &Picture1::helpRequested, this, &Form1::Picture1_Help);
     connect(picture1, &Picture1::objectStep, this, &Form1::Picture1_ObjectStep);
     announcer = new Platform::Announcer(client);
@@ -180,6 +188,9 @@ Form1::Form1(QWidget* parent)
         {lblTris, CountCaption("Triangles", Module1::TriangleTableLast)},
         {lblPoints, CountCaption("Points", Module1::MaxPoints)},
     });
+
+    pacer = std::make_unique<TimerPacer>();
+    pace = FirstPace;
 
     resize(Platform::TwipsToPixels(Layout::Client.width),
            Platform::TwipsToPixels(Layout::Client.height) + menuBar()->sizeHint().height());
@@ -260,7 +271,7 @@ void Form1::Picture1_KeyMove(QPoint position)
 {
     // the preview and the triangle at the position follow it, said with it
     if (const ViewRow* row = views.row(); row && row->followsPosition) {
-        ShowView(row->view, 1, Spoken(position) + QStringLiteral(": "));
+        ShowView(row->view, 0, 1, Spoken(position) + QStringLiteral(": "));
         return;
     }
     DescribeDrawingArea();
@@ -271,7 +282,11 @@ void Form1::Picture1_TriangleStep(int step)
 {
     // a view with steps goes through them; over the others the drawing's triangles are explored
     if (const ViewRow* row = views.row(); row && row->steps > 1) {
-        ShowView(row->view, std::clamp(views.step() + step, 1, row->steps));
+        const TeachingViews::Place next =
+            views.Moved(step > 0 ? ViewMove::NextStep : ViewMove::PreviousStep, drawing.NextPoint - 1);
+        ShowView(row->view, next.insertion, next.step);
+        if (playing)
+            pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
         return;
     }
     const int count = drawing.TriangleCount;
@@ -359,6 +374,7 @@ QString Form1::EndedWords() const
 
 void Form1::EndExploring()
 {
+    StopPlaying();
     const bool outlined = std::exchange(explored, 0) != 0;
     if (outlined)
         picture1->SetHighlight(std::nullopt);
@@ -384,15 +400,90 @@ void Form1::Picture1_ViewKey(TeachingView key)
     if (again)
         announcer->Say(EndedWords());
     EndExploring();
-    if (!again)
-        ShowView(key, 1);
+    // a view of the run's insertions opens at the last
+    const ViewRow* row = TeachingViews::RowOf(key);
+    if (!again && row)
+        ShowView(key, row->insertions ? drawing.NextPoint - 1 : 0, 1);
 }
 
-void Form1::ShowView(TeachingView shown, int step, const QString& before)
+void Form1::Picture1_ViewMove(ViewMove move)
+{
+    const ViewRow* row = views.row();
+    if (!row || !row->insertions)
+        return;
+    const TeachingViews::Place place = views.Moved(move, drawing.NextPoint - 1);
+    ShowView(row->view, place.insertion, place.step);
+    // a step moved to while playing is shown for a whole pause
+    if (playing)
+        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+}
+
+void Form1::SetPacer(std::unique_ptr<Pacer> given)
+{
+    StopPlaying();
+    pacer = std::move(given);
+}
+
+int Form1::playPace() const
+{
+    return PlayPaces[pace];
+}
+
+void Form1::Picture1_Play()
+{
+    if (playing) {
+        StopPlaying();
+        announcer->Say(tr("Paused"));
+        return;
+    }
+    const int n = drawing.NextPoint - 1;
+    const bool replaying = views.view() == TeachingView::Replay;
+    if (replaying && !(views.insertion() == n && views.step() == ViewOverlays::ReplaySteps)) {
+        playing = true;
+        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+        announcer->Say(tr("Playing"));
+        return;
+    }
+    // from the first insertion, in place of whatever was shown
+    EndExploring();
+    ShowView(TeachingView::Replay, 1, 1, n >= 3 ? tr("Playing. ") : QString());
+    if (views.view() == TeachingView::Replay) {
+        playing = true;
+        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+    }
+}
+
+void Form1::PlayStep()
+{
+    const int n = drawing.NextPoint - 1;
+    const TeachingViews::Place next = views.Moved(ViewMove::NextStep, n);
+    ShowView(TeachingView::Replay, next.insertion, next.step);
+    if (next.insertion == n && next.step == ViewOverlays::ReplaySteps)
+        StopPlaying();
+}
+
+void Form1::StopPlaying()
+{
+    if (std::exchange(playing, false))
+        pacer->Stop();
+}
+
+void Form1::Picture1_Pace(int faster)
+{
+    pace = std::clamp(pace + faster, 0, static_cast<int>(std::size(PlayPaces)) - 1);
+    if (playing)
+        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+    const int milliseconds = PlayPaces[pace];
+    announcer->Say(milliseconds == 1000 ? tr("A step a second")
+                                        : tr("A step every %1 seconds").arg(QString::number(milliseconds / 1000.0)));
+}
+
+void Form1::ShowView(TeachingView shown, int insertion, int step, const QString& before)
 {
     ViewFacts facts;
     facts.points = drawing.NextPoint - 1;
     facts.triangles = drawing.TriangleCount;
+    facts.insertion = insertion;
     facts.step = step;
     const QPointF at = picture1->keyPressTwips();
     facts.position = StoredPoint(static_cast<float>(at.x()), static_cast<float>(at.y()));

@@ -612,6 +612,12 @@ QPointF Picture1::keyPressTwips() const
 void Picture1::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Ctrl+Page Down and Ctrl+Page Up: the next or previous insertion
+    if (modifiers == Qt::ControlModifier && (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)) {
+        ShowKeyboard(true);
+        emit viewMove(event->key() == Qt::Key_PageDown ? ViewMove::NextInsertion : ViewMove::PreviousInsertion);
+        return;
+    }
     if (modifiers & ~Qt::ShiftModifier) {
         QFrame::keyPressEvent(event);
         return;
@@ -637,6 +643,27 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp:
         ShowKeyboard(true);
         emit triangleStep(event->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        ShowKeyboard(true);
+        emit viewMove(event->key() == Qt::Key_Home ? ViewMove::FirstInsertion : ViewMove::LastInsertion);
+        return;
+    case Qt::Key_A:
+        // a plain letter only
+        if (modifiers != Qt::NoModifier) {
+            QFrame::keyPressEvent(event);
+            return;
+        }
+        ShowKeyboard(true);
+        emit playKey();
+        return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+        // + is Shift and = on many keyboards
+        ShowKeyboard(true);
+        emit paceKey(event->key() == Qt::Key_Minus ? -1 : 1);
         return;
     case Qt::Key_Escape:
         ShowKeyboard(true);

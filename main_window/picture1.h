@@ -112,6 +112,12 @@ signals:
     void triangleStep(int step);
     // I, C, S, P or E: that teaching view, on or off.
     void viewKey(TeachingView view);
+    // Ctrl+Page Down, Ctrl+Page Up, Home and End: through the insertions a view shows.
+    void viewMove(ViewMove move);
+    // A: play the construction, pause it, or play on.
+    void playKey();
+    // + (+1) or - (-1): play faster or slower.
+    void paceKey(int faster);
     // Escape or a press, by the mouse anywhere or by Space or Return: back to
     // the drawing alone. It comes before the press's pointerDown.
     void exploringEnded();

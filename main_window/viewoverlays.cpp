@@ -155,7 +155,7 @@ QString Counted(int count, const char* one, const char* many)
     return QStringLiteral("%1 %2").arg(count).arg(tr(count == 1 ? one : many));
 }
 
-Shown ReplayStep(const Module1::InsertionSteps& steps, int step)
+Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
 {
     const std::vector<Module1::PointRec>& points = steps.points;
     const Module1::PointRec& point = points[static_cast<std::size_t>(steps.point)];
@@ -168,14 +168,18 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int step)
         o.marks = PointsOfRun(points, steps.point - 1);
     const int tested = static_cast<int>(steps.before.size());
     const QString newPoint = tr("large dot: point %1").arg(steps.point);
+    shown.heading = tr("Insertion %1 of %2: point %1 at %3.").arg(steps.point).arg(of).arg(SpokenPixel(point));
+    if (steps.superTriangleMoved)
+        shown.once = steps.point == of
+                         ? tr("The point widened the points' box, so the super-triangle is new.")
+                         : tr("The run's super-triangle is that of all %1 points, not the one the drawing had before "
+                              "point %2, so the pictures differ from that drawing.")
+                               .arg(of)
+                               .arg(steps.point);
     switch (step) {
     case 1:
         AddSides(o.plain, points, steps.before);
-        shown.words = tr("Before point %1 at %2: %3.")
-                          .arg(steps.point)
-                          .arg(SpokenPixel(point), Counted(tested, "triangle", "triangles"));
-        if (steps.superTriangleMoved)
-            shown.words += QLatin1Char(' ') + tr("The point widened the points' box, so the super-triangle is new.");
+        shown.words = tr("%1, counting those with a super-triangle corner.").arg(Counted(tested, "triangle", "triangles"));
         shown.legend = {{Mark::Standing, Legend("thin: the %1 triangles before it", tested)}};
         AddTriangleObjects(shown.objects, points, steps.before, Numbered("Triangle %1 of %2 before the point: %3"), false);
         break;
@@ -278,7 +282,9 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int step)
 
 Shown Preview(const Module1::InsertionSteps& dryRun)
 {
-    Shown shown = ReplayStep(dryRun, 2);
+    Shown shown = ReplayStep(dryRun, dryRun.point, 2);
+    shown.heading.clear();
+    shown.once.clear();
     Picture1::Overlay& o = shown.overlay;
     o.hidesDrawing = false;
     o.plain.clear();

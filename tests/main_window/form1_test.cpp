@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <random>
 
 #include "accessibilityevents.h"
@@ -20,6 +22,7 @@
 #include "drawingcheck.h"
 #include "form1.h"
 #include "messagecatcher.h"
+#include "methodfacts.h"
 #include "module1.h"
 #include "picture1.h"
 #include "twips.h"
@@ -42,13 +45,79 @@ using KeyMoves = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
 // what F1 says of the keys
 const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
                                     "a point there; Page Down and Page Up outline the next or previous triangle; I "
-                                    "replays the last insertion, Page Down and Page Up stepping through it; C previews a "
+                                    "replays the construction from its last insertion, Page Down and Page Up stepping "
+                                    "through it and on into the insertions before and after; Ctrl+Page Down and "
+                                    "Ctrl+Page Up go to the next or previous insertion; Home and End go to the first or "
+                                    "last insertion; A plays the construction from its first insertion, a step a second, "
+                                    "and pauses and plays on; + and - play faster or slower; C previews a "
                                     "point at the position; S shows the super-triangle and the gaps it leaves; P marks "
                                     "every point; E shows every circle and flags what breaks the empty-circle rule; "
                                     "T outlines the triangle that holds the position, with its circle, following the "
                                     "arrows; Tab and Shift+Tab step through the triangles, edges, gaps and points a "
                                     "view shows, naming each; Escape ends these; F1 shows and says these keys, and "
                                     "closes them again.");
+
+// A pacer the test advances itself.
+struct FakePacer : Pacer {
+    int interval = 0;
+    bool running = false;
+    std::function<void()> tick;
+    void Start(int milliseconds, std::function<void()> given) override
+    {
+        interval = milliseconds;
+        tick = std::move(given);
+        running = true;
+    }
+    void Stop() override { running = false; }
+    // the pause ends
+    void Elapse()
+    {
+        if (running)
+            tick();
+    }
+};
+
+// Whether a pixel within one of p has the colour.
+bool Near(const QImage& image, QPointF p, const QColor& colour)
+{
+    for (int y = int(p.y()) - 1; y <= int(p.y()) + 1; ++y)
+        for (int x = int(p.x()) - 1; x <= int(p.x()) + 1; ++x)
+            if (image.valid(x, y) && image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// Four points around a fifth, in twips: inserting the fifth removes the two
+// triangles on the diagonal from 100, 100 to 320, 280 pixels and fans the four
+// sides of their quadrilateral.
+const std::pair<int, int> AroundAFifth[] = {{1500, 1500}, {4500, 1200}, {4800, 4200}, {1200, 4500}, {2200, 3800}};
+
+// The insertion and step of the replay that the description names.
+QPair<int, int> ReplayPlace(const QString& description)
+{
+    static const QRegularExpression place(QStringLiteral("Insertion (\\d+) of \\d+: .* Step (\\d) of 5: "));
+    const QRegularExpressionMatch m = place.match(description);
+    return m.hasMatch() ? qMakePair(m.captured(1).toInt(), m.captured(2).toInt()) : qMakePair(0, 0);
+}
+
+// Places on the circle, in pixels of the white area, inside it and clear of
+// the keyboard's cross, the caption band and the regions given.
+QList<QPointF> OnCircle(const Module1::TriangleFacts& circle, const Picture1* picture, const QList<QPolygonF>& regions)
+{
+    const QRect band = picture->captionArea().value_or(QRect()).translated(-picture->contentsRect().topLeft());
+    QList<QPointF> places;
+    for (int degrees = 0; degrees < 360 && circle.hasCircle; degrees += 5) {
+        const double a = degrees * std::numbers::pi / 180;
+        const QPointF p = QPointF(circle.centreX + circle.radius * std::cos(a), circle.centreY + circle.radius * std::sin(a)) / 15;
+        const bool clear = QLineF(p, picture->keyPosition()).length() > 14 && p.x() > 2 && p.y() > 2 && p.x() < 446
+                        && p.y() < 326 && !band.adjusted(-3, -3, 3, 3).contains(p.toPoint())
+                        && std::none_of(regions.begin(), regions.end(),
+                                        [&](const QPolygonF& r) { return r.containsPoint(p, Qt::OddEvenFill); });
+        if (clear)
+            places << p;
+    }
+    return places;
+}
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
@@ -98,12 +167,16 @@ private slots:
     void exploringLeavesTheTablesAndEscapeThePixels();
     void exploredTriangleShowsTheCircleTested();
     void replayShowsEachStepAndLeavesTheTables();
+    void replayStepsDrawWhatTheySay();
+    void replayGoesThroughTheWholeConstruction();
+    void playStepsAtItsPaceAndStops();
     void viewsEndOnANewPointAndOnAMousePress();
     void everyViewLeavesTheTablesAndEscapeThePixels();
     void circlesViewFlagsWhatBreaksTheRule();
     void pointsOnOneLineShowWhenMarked();
     void superTriangleViewShowsWhyAHullTriangleIsMissing();
     void previewIsTheInsertionSpaceThenMakes();
+    void previewDrawsItsCirclesOverTheDrawing();
     void keysWorkWhileAboutIsOpen();
     void readerMeetsTheControlsInVisualOrder();
 
@@ -950,7 +1023,9 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
         QVERIFY2(shown != previous, qPrintable(QStringLiteral("step %1 looks like the one before").arg(step)));
         previous = shown;
         QVERIFY2(Heard(picture, QAccessible::Description)
-                     .contains(QStringLiteral("Replay of the last insertion, step %1 of 5. ").arg(step)),
+                     .contains(QStringLiteral("Replay of the construction. Insertion 4 of 4: point 4 at 200, 166. "
+                                              "Step %1 of 5: ")
+                                   .arg(step)),
                  qPrintable(Heard(picture, QAccessible::Description)));
         key(Qt::Key_PageDown);
     }
@@ -963,17 +1038,232 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
     // circle holds it, so the hole has its 3 sides
     const QStringList spoken = replayed.Announced(announcer(), AnnouncedBy);
     QCOMPARE(spoken.mid(0, 5),
-             (QStringList{"Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles.",
-                          "The circles of 1 of 7 triangles contain point 4.", "The hole has 3 edges.",
-                          "3 new triangles.", "Last step: 6 triangles with a super-triangle corner dropped; 3 triangles."}));
-    // Page Up stops at the first step
-    QCOMPARE(spoken.last(), QStringLiteral("Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles."));
+             (QStringList{"Replay of the construction. Insertion 4 of 4: point 4 at 200, 166. Step 1 of 5: 7 triangles, "
+                          "counting those with a super-triangle corner.",
+                          "Step 2 of 5: The circles of 1 of 7 triangles contain point 4.", "Step 3 of 5: The hole has 3 edges.",
+                          "Step 4 of 5: 3 new triangles.",
+                          "Last step: 6 triangles with a super-triangle corner dropped; 3 triangles."}));
+    // Page Up runs on into the insertion before
+    QCOMPARE(spoken.at(9), QStringLiteral("Step 1 of 5: 7 triangles, counting those with a super-triangle corner."));
+    // the run's super-triangle is the one of all four points, which the drawing of three had not
+    QCOMPARE(spoken.at(10), QStringLiteral("Insertion 3 of 4: point 3 at 200, 300. Step 5 of 5: 6 triangles with a "
+                                          "super-triangle corner dropped; 1 triangle. The run's super-triangle is that of "
+                                          "all 4 points, not the one the drawing had before point 3, so the pictures "
+                                          "differ from that drawing."));
 
     key(Qt::Key_Escape);
     QCOMPARE(surfaceImage(), before);
     QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
     QVERIFY(SamePoints(pointsBefore));
     QVERIFY(!Heard(picture, QAccessible::Description).contains(QStringLiteral("Replay")));
+}
+
+void Form1Test::replayStepsDrawWhatTheySay()
+{
+    for (const auto& [x, y] : AroundAFifth)
+        click(x, y);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 4"));
+    AccessibilityEvents heard;
+    key(Qt::Key_I);
+    const QColor black(Qt::black);
+    const QColor marked = picture->markColour();
+    // on the diagonal, clear of the new point and its fan
+    const QPointF diagonal(188, 172);
+    // the middle of the drawing's edge from the new point to 100, 100
+    const QPointF newEdge(123.3, 176.7);
+    // on the edge from 80, 300 to the super-triangle's corner at -280, -50
+    const QPointF superEdge(8, 230);
+    // the middle of the hole's side from 100, 100 to 300, 80, and of the new edge to 80, 300
+    const QPointF holeSide(200, 90);
+    const QPointF fanEdge(113.3, 276.7);
+    // places on the circle of the conflicting triangle 320, 280; 100, 100; 80, 300, outside
+    // the two conflicting triangles
+    const Module1::TriangleFacts circle = Module1::DescribeTriangle({4800, 4200}, {1500, 1500}, {1200, 4500});
+    QVERIFY(circle.hasCircle);
+    const QPolygonF hole({QPointF(100, 100), QPointF(300, 80), QPointF(320, 280), QPointF(80, 300)});
+    surfaceImage();
+    const QList<QPointF> onCircle = OnCircle(circle, picture, {hole});
+    QVERIFY(onCircle.size() >= 10);
+    const auto circleShown = [&](const QImage& image) {
+        const auto shown = std::count_if(onCircle.begin(), onCircle.end(), [&](QPointF p) { return Near(image, p, marked); });
+        return shown >= onCircle.size() * 8 / 10;
+    };
+
+    struct Probe {
+        QPointF at;
+        QColor colour;
+        bool set;
+    };
+    const QList<QList<Probe>> steps = {
+        // the triangulation before the point, the drawing hidden
+        {{diagonal, black, true}, {superEdge, black, true}, {newEdge, black, false}},
+        // the conflicting triangles over it
+        {{diagonal, black, true}, {superEdge, black, true}, {newEdge, black, false}},
+        // the hole: the diagonal gone, its sides marked, the rest standing
+        {{diagonal, black, false}, {diagonal, marked, false}, {holeSide, marked, true}, {superEdge, black, true}},
+        // the fan marked, the standing triangles not
+        {{fanEdge, marked, true}, {superEdge, black, true}, {superEdge, marked, false}, {diagonal, black, false}},
+        // the drawing, without the super-triangle's triangles
+        {{newEdge, black, true}, {superEdge, black, false}, {diagonal, black, false}},
+    };
+    for (int step = 1; step <= 5; ++step) {
+        const QImage image = surfaceImage();
+        for (const Probe& probe : steps[step - 1]) {
+            QVERIFY2(Near(image, probe.at, probe.colour) == probe.set,
+                     qPrintable(QStringLiteral("step %1 at %2, %3: %4 expected %5")
+                                    .arg(step)
+                                    .arg(probe.at.x())
+                                    .arg(probe.at.y())
+                                    .arg(probe.colour.name())
+                                    .arg(probe.set ? "set" : "unset")));
+        }
+        // the circles of the conflicting triangles in step 2 alone
+        QVERIFY2(circleShown(image) == (step == 2), qPrintable(QStringLiteral("step %1").arg(step)));
+        key(Qt::Key_PageDown);
+    }
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).mid(0, 5),
+             (QStringList{"Replay of the construction. Insertion 5 of 5: point 5 at 146, 253. Step 1 of 5: 9 triangles, "
+                          "counting those with a super-triangle corner.",
+                          "Step 2 of 5: The circles of 2 of 9 triangles contain point 5.", "Step 3 of 5: The hole has 4 edges.",
+                          "Step 4 of 5: 4 new triangles.",
+                          "Last step: 7 triangles with a super-triangle corner dropped; 4 triangles."}));
+}
+
+void Form1Test::replayGoesThroughTheWholeConstruction()
+{
+    for (const auto& [x, y] : AroundAFifth)
+        click(x, y);
+    const auto place = [&] { return ReplayPlace(Heard(picture, QAccessible::Description)); };
+    AccessibilityEvents heard;
+    // it opens at the last insertion; Home goes to the first
+    key(Qt::Key_I);
+    QCOMPARE(place(), qMakePair(5, 1));
+    key(Qt::Key_Home);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(),
+             QStringLiteral("Insertion 1 of 5: point 1 at 100, 100. Step 1 of 5: 1 triangle, counting those with a "
+                            "super-triangle corner."));
+    // Page Down steps through every insertion in turn, and stops at the last step of the last
+    QList<QPair<int, int>> visited{place()};
+    for (int k = 0; k < 26; ++k) {
+        key(Qt::Key_PageDown);
+        visited << place();
+    }
+    QList<QPair<int, int>> expected;
+    for (int insertion = 1; insertion <= 5; ++insertion)
+        for (int step = 1; step <= 5; ++step)
+            expected << qMakePair(insertion, step);
+    QCOMPARE(visited.mid(0, 25), expected);
+    QCOMPARE(visited.mid(25), (QList<QPair<int, int>>{{5, 5}, {5, 5}}));
+    // and Page Up back through them to the first step of the first
+    QList<QPair<int, int>> back;
+    for (int k = 0; k < 26; ++k) {
+        key(Qt::Key_PageUp);
+        back << place();
+    }
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(back.mid(0, 24), expected.mid(1));
+    QCOMPARE(back.mid(24), (QList<QPair<int, int>>{{1, 1}, {1, 1}}));
+    // Ctrl+Page Down and Up go from insertion to insertion, at its first step; End to the last
+    QList<int> insertions;
+    for (int k = 0; k < 5; ++k) {
+        key(Qt::Key_PageDown, Qt::ControlModifier);
+        insertions << place().first;
+        QCOMPARE(place().second, 1);
+    }
+    QCOMPARE(insertions, (QList<int>{2, 3, 4, 5, 5}));
+    key(Qt::Key_PageUp, Qt::ControlModifier, 2);
+    QCOMPARE(place(), qMakePair(3, 1));
+    key(Qt::Key_End);
+    QCOMPARE(place(), qMakePair(5, 1));
+    // insertions 2 to 4 were drawn under smaller super-triangles: said once, kept for Where Am I
+    const QString differ = QStringLiteral("not the one the drawing had before point");
+    const QStringList spoken = heard.Announced(announcer(), AnnouncedBy);
+    QCOMPARE(std::count_if(spoken.begin(), spoken.end(), [&](const QString& s) { return s.contains(differ); }), 1);
+    key(Qt::Key_Home);
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    QVERIFY(Heard(picture, QAccessible::Description).contains(differ));
+    // the keys move nothing outside the replay
+    key(Qt::Key_Escape);
+    const QImage plain = surfaceImage();
+    for (const auto& [k, modifiers] : KeyMoves{{Qt::Key_Home, {}}, {Qt::Key_End, {}}, {Qt::Key_PageDown, Qt::ControlModifier}})
+        key(k, modifiers);
+    QCOMPARE(surfaceImage(), plain);
+}
+
+void Form1Test::playStepsAtItsPaceAndStops()
+{
+    auto owned = std::make_unique<FakePacer>();
+    FakePacer* pacer = owned.get();
+    form->SetPacer(std::move(owned));
+    AccessibilityEvents heard;
+    click(1500, 1500);
+    click(4500, 1200);
+    key(Qt::Key_A);
+    QVERIFY(!pacer->running);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(),
+             QStringLiteral("No insertion to replay: the drawing triangulates from the third point on."));
+    for (const auto& [x, y] : AroundAFifth)
+        if (x != 1500 && x != 4500)
+            click(x, y);
+    const auto place = [&] { return ReplayPlace(Heard(picture, QAccessible::Description)); };
+
+    // from the first insertion, about a step a second
+    key(Qt::Key_A);
+    QVERIFY(pacer->running);
+    QCOMPARE(pacer->interval, 1000);
+    QVERIFY(heard.Announced(announcer(), AnnouncedBy).last().startsWith(
+        QStringLiteral("Playing. Replay of the construction. Insertion 1 of 5: ")));
+    QCOMPARE(place(), qMakePair(1, 1));
+    const int said = heard.Announced(announcer(), AnnouncedBy).size();
+    QImage previous = surfaceImage();
+    for (int step = 2; step <= 7; ++step) {
+        pacer->Elapse();
+        QCOMPARE(place(), qMakePair(1 + (step - 1) / 5, 1 + (step - 1) % 5));
+        // each step drawn and said
+        QVERIFY(surfaceImage() != previous);
+        previous = surfaceImage();
+        QCOMPARE(heard.Announced(announcer(), AnnouncedBy).size(), said + step - 1);
+    }
+    // + and - change the pace, and say it
+    key(Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(pacer->interval, 700);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), QStringLiteral("A step every 0.7 seconds"));
+    key(Qt::Key_Minus, {}, 2);
+    QCOMPARE(pacer->interval, 1500);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), QStringLiteral("A step every 1.5 seconds"));
+    QVERIFY(pacer->running);
+    QCOMPARE(place(), qMakePair(2, 2));
+    // A pauses, and A again plays on from there
+    key(Qt::Key_A);
+    QVERIFY(!pacer->running);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), QStringLiteral("Paused"));
+    key(Qt::Key_A);
+    QVERIFY(pacer->running);
+    pacer->Elapse();
+    QCOMPARE(place(), qMakePair(2, 3));
+    // to the result, where it stops
+    for (int k = 0; k < 30 && pacer->running; ++k)
+        pacer->Elapse();
+    QVERIFY(!pacer->running);
+    QCOMPARE(place(), qMakePair(5, 5));
+    QVERIFY(heard.Announced(announcer(), AnnouncedBy).last().startsWith(QStringLiteral("Last step: ")));
+
+    // Escape, another view's key, a new point and a mouse press each stop it
+    const QList<std::function<void()>> stops = {
+        [&] { key(Qt::Key_Escape); },
+        [&] { key(Qt::Key_C); },
+        [&] { key(Qt::Key_Space); },
+        [&] { QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1)); },
+    };
+    for (const std::function<void()>& stop : stops) {
+        key(Qt::Key_A);
+        QVERIFY(pacer->running);
+        QCOMPARE(place(), qMakePair(1, 1));
+        stop();
+        QVERIFY(!pacer->running);
+        QCOMPARE(place(), qMakePair(0, 0));
+        key(Qt::Key_Escape);
+    }
 }
 
 void Form1Test::viewsEndOnANewPointAndOnAMousePress()
@@ -1175,7 +1465,77 @@ void Form1Test::previewIsTheInsertionSpaceThenMakes()
     key(Qt::Key_I);
     key(Qt::Key_PageDown);
     const QString replayed = heard.Announced(announcer(), AnnouncedBy).last();
-    QVERIFY2(replayed.startsWith(QStringLiteral("The circles of %1 of ").arg(preview.captured(3))), qPrintable(replayed));
+    QVERIFY2(replayed.startsWith(QStringLiteral("Step 2 of 5: The circles of %1 of ").arg(preview.captured(3))),
+             qPrintable(replayed));
+}
+
+void Form1Test::previewDrawsItsCirclesOverTheDrawing()
+{
+    AccessibilityEvents heard;
+    // two points are enough: the third is the first the method inserts
+    click(1500, 1500);
+    click(4500, 1200);
+    key(Qt::Key_Up);
+    const QImage two = surfaceImage();
+    key(Qt::Key_C);
+    const QString twoSaid = heard.Announced(announcer(), AnnouncedBy).last();
+    QVERIFY2(twoSaid.contains(QRegularExpression(QStringLiteral("^\\d+ circles? contains? the position\\."))),
+             qPrintable(twoSaid));
+    QVERIFY(surfaceImage() != two);
+    key(Qt::Key_Escape);
+
+    click(4800, 4200);
+    click(1200, 4500);
+    key(Qt::Key_C);
+    const QImage image = surfaceImage();
+    const QColor black(Qt::black);
+    const QColor marked = picture->markColour();
+    // the drawing stays: the middles of two of its sides
+    QVERIFY(Near(image, QPointF(200, 90), black));
+    QVERIFY(Near(image, QPointF(200, 290), black));
+    // and the run's triangles with a super-triangle corner are not drawn over it: on the
+    // edge from 80, 300 to the corner at -280, -50
+    QVERIFY(!Near(image, QPointF(8, 230), black));
+    // the circles of the triangles that hold the position, where no fill or line is
+    const QPointF at = picture->keyPressTwips();
+    const std::optional<Module1::InsertionSteps> dryRun = Module1::DryRunInsertion(4, {int(at.x()), int(at.y())});
+    QVERIFY(dryRun && !dryRun->conflicting.empty());
+    QList<QPolygonF> regions;
+    QList<Module1::TriangleFacts> circles;
+    for (int slot : dryRun->conflicting) {
+        const Module1::TriRec& t = dryRun->before[static_cast<std::size_t>(slot)];
+        const auto& p = dryRun->points;
+        const auto corner = [&](std::int32_t v) { return p[static_cast<std::size_t>(v)]; };
+        circles << Module1::DescribeTriangle(corner(t.V1), corner(t.V2), corner(t.V3));
+        QPolygonF region;
+        for (const std::int32_t v : {t.V1, t.V2, t.V3})
+            region << QPointF(corner(v).X, corner(v).Y) / 15;
+        regions << region;
+    }
+    int tried = 0;
+    int shown = 0;
+    for (const Module1::TriangleFacts& circle : circles) {
+        for (const QPointF p : OnCircle(circle, picture, regions)) {
+            if (!Near(two, p, black)) {
+                ++tried;
+                shown += Near(image, p, marked);
+            }
+        }
+    }
+    QVERIFY(tried >= 10);
+    QVERIFY2(shown >= tried * 8 / 10, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(tried)));
+    key(Qt::Key_Escape);
+
+    // every point at the position: every triangle's corners share one Y, and no circle holds it
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    picture = form->findChild<Picture1*>("Picture1");
+    key(Qt::Key_Space, {}, 3);
+    QCOMPARE(points(), QStringLiteral("Points: 3"));
+    AccessibilityEvents oneLine;
+    key(Qt::Key_C);
+    QCOMPARE(oneLine.Announced(announcer(), AnnouncedBy).last(), QStringLiteral("0 circles contain the position."));
 }
 
 void Form1Test::keysWorkWhileAboutIsOpen()

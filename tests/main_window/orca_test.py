@@ -2,7 +2,7 @@
 """Runs the program with Debian's screen reader, Orca, under a window manager,
 and checks what it speaks and brailles: three pointer presses, keyboard moves
 and a Space press, Where Am I, two Page Down steps, the replay of the last
-insertion with Where Am I in it, Alt+F, opening About, a press in the main
+insertion and the one before with Where Am I in it, Alt+F, opening About, a press in the main
 window while About stays open, a burst of moves at four keys a second, points
 added at one key a second, the return from About and About's second opening.
 Speech goes through speech-dispatcher to a stand-in synthesiser that appends
@@ -370,20 +370,22 @@ def test(session, program):
     speech.expect("Escape", ["Exploring ended"], seen)
     announced.append("Exploring ended")
 
-    # the last insertion replayed: point 4 lay right of the others, so the super-triangle moved
+    # the construction replayed from its last insertion: point 4 lay right of the
+    # others, so the super-triangle moved
     for what, key, phrases in (
-            ("replay step 1", "i", ["Replay of the last insertion, step 1 of 5",
-                                    "Before point 4 at 223, 172: 7 triangles", "the super-triangle is new"]),
-            ("replay step 2", "Next", ["The circles of", "of 7 triangles contain point 4"]),
+            ("replay step 1", "i", ["Replay of the construction", "Insertion 4 of 4: point 4 at 223, 172",
+                                    "Step 1 of 5: 7 triangles", "the super-triangle is new"]),
+            ("replay step 2", "Next", ["Step 2 of 5", "The circles of", "of 7 triangles contain point 4"]),
             ("replay step 3", "Next", ["The hole has", "edges"]),
             ("replay step 4", "Next", ["new triangles"]),
-            ("replay step 5", "Next", ["triangles with a super-triangle corner dropped; 2 triangles"])):
+            ("replay step 5", "Next", ["triangles with a super-triangle corner dropped; 2 triangles"]),
+            ("the insertion before", "ctrl+Prior", ["Insertion 3 of 4: point 3 at 120, 189", "Step 1 of 5"])):
         h.key(key)
         speech.expect(what, phrases, seen)
     where_am_i()
     # to its end, so that what follows is not cut short
-    speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5",
-                                               "corner dropped; 2 triangles"], seen)
+    speech.expect("Where Am I in the replay", ["Replay of the construction", "Insertion 3 of 4", "Step 1 of 5",
+                                               "counting those with a super-triangle corner"], seen)
     h.key("Escape")
     speech.expect("Escape in the replay", ["Replay ended"], seen)
 
