@@ -178,6 +178,9 @@ private slots:
     void everyViewLeavesTheTablesAndEscapeThePixels();
     void circlesViewFlagsWhatBreaksTheRule();
     void pointsOnOneLineShowWhenMarked();
+    void circlesViewSaysOnlyWhatHolds_data();
+    void circlesViewSaysOnlyWhatHolds();
+    void superTriangleViewZoomsOutToItsCorners();
     void superTriangleViewShowsWhyAHullTriangleIsMissing();
     void previewIsTheInsertionSpaceThenMakes();
     void previewDrawsItsCirclesOverTheDrawing();
@@ -1460,6 +1463,52 @@ void Form1Test::pointsOnOneLineShowWhenMarked()
              (QStringList{"3 points marked.", "3 points lie in no triangle: they are on one line."}));
     // each point flagged with a ring
     QCOMPARE(surfaceImage().pixelColor(100 + 6, 100), QColor(200, 0, 0));
+}
+
+void Form1Test::circlesViewSaysOnlyWhatHolds_data()
+{
+    QTest::addColumn<QList<QPoint>>("presses");
+    QTest::addColumn<QString>("said");
+    // three points on one circle are every triangle's; two points make no triangle, on one line or not
+    QTest::newRow("one triangle") << QList<QPoint>{{1500, 1500}, {4500, 1500}, {3000, 4500}}
+                                  << QStringLiteral("The 1 circle is empty.");
+    QTest::newRow("two points") << QList<QPoint>{{1500, 1500}, {4500, 3000}}
+                                << QStringLiteral("2 points lie in no triangle.");
+}
+
+void Form1Test::circlesViewSaysOnlyWhatHolds()
+{
+    QFETCH(QList<QPoint>, presses);
+    QFETCH(QString, said);
+    for (const QPoint& p : presses)
+        click(p.x(), p.y());
+    AccessibilityEvents heard;
+    key(Qt::Key_E);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), said);
+}
+
+void Form1Test::superTriangleViewZoomsOutToItsCorners()
+{
+    // the super-triangle's corners at -200, -10; 200, 590 and 600, -10 pixels, far outside the
+    // white area, all come into it: ten pixels below the top its lower sides cross the row
+    // on either side of the middle, where at the drawing's own scale they lie far outside
+    click(1500, 3000);
+    click(4500, 3000);
+    click(3000, 2700);
+    key(Qt::Key_S);
+    const QImage zoomed = surfaceImage();
+    const QRect band = picture->captionArea().value_or(QRect()).translated(-picture->contentsRect().topLeft());
+    QVERIFY2(band.isEmpty() || band.top() > zoomed.height() / 2, "the caption lies along the top, over the row tested");
+    QList<int> at;
+    // inside the focus frame
+    for (int x = 3; x < zoomed.width() - 3; ++x) {
+        if (zoomed.pixelColor(x, 10) == picture->markColour())
+            at << x;
+    }
+    QVERIFY(!at.isEmpty());
+    QVERIFY2(at.first() > 40 && at.first() < zoomed.width() / 2 && at.last() > zoomed.width() / 2
+                 && at.last() < zoomed.width() - 40,
+             qPrintable(QStringLiteral("%1 to %2").arg(at.first()).arg(at.last())));
 }
 
 void Form1Test::superTriangleViewShowsWhyAHullTriangleIsMissing()
