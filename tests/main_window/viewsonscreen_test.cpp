@@ -75,7 +75,9 @@ void ViewsOnScreenTest::init()
     catcher = std::make_unique<MessageCatcher>();
     form = std::make_unique<Form1>();
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // Tab is seen to keep the focus only in the active window
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     picture = form->findChild<Picture1*>("Picture1");
     QVERIFY(picture);
 }
