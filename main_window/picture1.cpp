@@ -622,6 +622,12 @@ void Picture1::keyPressEvent(QKeyEvent* event)
         QFrame::keyPressEvent(event);
         return;
     }
+    // the key help covers the area: Down and Up read it a line at a time
+    if (keyHelp && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        ShowKeyboard(true);
+        emit keyHelpStep(event->key() == Qt::Key_Down ? 1 : -1);
+        return;
+    }
     const int step = modifiers & Qt::ShiftModifier ? ShiftStep : 1;
     QPoint moved = keyPosition();
     switch (event->key()) {
