@@ -360,6 +360,67 @@ BENCHMARK(PreviewMoveAt497Points)
     ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
 
+// A view's step at 497 points with its caption and legend, repainted whole:
+// untimed, Page Down and Page Up in turn, or the view's key again and again,
+// so that each repaint lays out and places its band anew; timed, the repaint.
+// replay: its second and third steps; circles: E; triangle: T at the centre.
+void ViewRepaintAt497Points(benchmark::State& state)
+{
+    static const Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_E, Qt::Key_T};
+    const Qt::Key key = keys[state.range(0)];
+    Window window(n);
+    window.Key(key == Qt::Key_PageDown ? Qt::Key_I : key);
+    if (key == Qt::Key_PageDown)
+        window.Key(Qt::Key_PageDown);
+    PaintUpdates(*window.picture);
+    Clock::duration repaint{};
+    int step = 0;
+    for (auto _ : state) {
+        if (key == Qt::Key_PageDown) {
+            window.Key(++step % 2 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        } else {
+            // off and on again: the view's overlay and caption set anew
+            window.Key(key);
+            window.Key(key);
+        }
+        const auto start = Clock::now();
+        PaintUpdates(*window.picture);
+        const auto end = Clock::now();
+        repaint += end - start;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["repaint_ms"] = PerCall(repaint, state);
+}
+BENCHMARK(ViewRepaintAt497Points)
+    ->ArgName("replay_circles_triangle")
+    ->DenseRange(0, 2)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
+
+// Tab in the replay's first step at 497 points, whose objects are the working
+// triangles before the point (about 990): timed, the key (the next one
+// outlined and said, the caption with it) and the repaint that shows it.
+void ObjectStepAt497Points(benchmark::State& state)
+{
+    Window window(n);
+    window.Key(Qt::Key_I);
+    TimeKeyAndRepaint(state, window, [] { return Qt::Key_Tab; }, "step_ms");
+}
+BENCHMARK(ObjectStepAt497Points)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
+
+// T at 497 points, the position moving left and right by a pixel from the
+// centre: timed, the arrow (the triangle at the position found again, its
+// circle's points, the picture and the words) and the repaint.
+void TriangleAtMoveAt497Points(benchmark::State& state)
+{
+    Window window(n);
+    window.Key(Qt::Key_T);
+    int step = 0;
+    TimeKeyAndRepaint(state, window, [&] { return ++step % 2 ? Qt::Key_Left : Qt::Key_Right; }, "update_ms");
+}
+BENCHMARK(TriangleAtMoveAt497Points)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

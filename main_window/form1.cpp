@@ -95,6 +95,19 @@ QString SpokenCounts(int points, int triangles)
                                    triangles == 1 ? Form1::tr("1 triangle") : Form1::tr("%1 triangles").arg(triangles));
 }
 
+// What a press at an earlier point's place says of it: "Point 15 is at the same place as point 14".
+QString SpokenSamePlace(int slot, const PressResult::SamePlace& same)
+{
+    if (same.count == 1)
+        return Form1::tr("Point %1 is at the same place as point %2").arg(slot).arg(same.first);
+    if (same.count == 2)
+        return Form1::tr("Point %1 is at the same place as points %2 and %3").arg(slot).arg(same.first).arg(same.last);
+    return Form1::tr("Point %1 is at the same place as point %2 and %3 others")
+        .arg(slot)
+        .arg(same.first)
+        .arg(same.count - 1);
+}
+
 // One triangle of count as heard, with its place among them first.
 QString SpokenTriangle(int slot, int count, const QString& corners)
 {
@@ -180,6 +193,7 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::playKey, this, &Form1::Picture1_Play);
     connect(picture1, &Picture1::paceKey, this, &Form1::Picture1_Pace);
     connect(picture1, &Picture1::helpRequested, this, &Form1::Picture1_Help);
+    connect(picture1, &Picture1::keyHelpStep, this, &Form1::Picture1_KeyHelpStep);
     connect(picture1, &Picture1::objectStep, this, &Form1::Picture1_ObjectStep);
     announcer = new Platform::Announcer(client);
 
@@ -247,11 +261,25 @@ void Form1::ShowCounts(const PressResult& result)
     lblPoints->setText(points);
     lblTris->setText(triangles);
     DescribeDrawingArea();
-    announcer->Say(SpokenCounts(result.points, result.triangles));
+    // after a message the counts come with the drawing area's description, as the focus returns to it
+    QStringList said;
+    if (!engineMessageShown)
+        said << SpokenCounts(result.points, result.triangles);
+    if (result.samePlace.count > 0)
+        said << SpokenSamePlace(result.points, result.samePlace);
+    if (!said.isEmpty())
+        announcer->Say(said.join(QStringLiteral(". ")));
 }
 
 void Form1::DescribeDrawingArea()
 {
+    // the key help covers the area: its line, read one at a time
+    if (picture1->keyHelpShown()) {
+        const QString line = KeyHelpLine();
+        Platform::Describe(picture1, line);
+        Platform::SetReadText(picture1, line);
+        return;
+    }
     // what the labels show and where the keyboard is, short, as it is read on every return to the
     // window; then what exploring or a view shows, for Where Am I; the keys are told on request
     QString description = drawing.NextPoint > 1
@@ -265,6 +293,8 @@ void Form1::DescribeDrawingArea()
     if (drawing.NextPoint == 1)
         description += tr(" F1 for the keys.");
     Platform::Describe(picture1, description);
+    // the same as the text a braille line keeps
+    Platform::SetReadText(picture1, description);
 }
 
 void Form1::Picture1_KeyMove(QPoint position)
@@ -348,6 +378,7 @@ void Form1::Picture1_Help()
     // F1 shows the keys and says them, and closes them again; Escape closes them too
     if (picture1->keyHelpShown()) {
         picture1->SetKeyHelp(std::nullopt);
+        DescribeDrawingArea();
         announcer->Say(tr("Key help closed"));
         return;
     }
@@ -356,7 +387,24 @@ void Form1::Picture1_Help()
     for (const KeyList::Key& key : KeyList::Keys)
         rows.push_back({Utf8(key.keys), Utf8(key.does)});
     picture1->SetKeyHelp(rows);
+    keyHelpLine = 0;
+    DescribeDrawingArea();
     announcer->Say(DrawingAreaKeys());
+}
+
+void Form1::Picture1_KeyHelpStep(int step)
+{
+    keyHelpLine = std::clamp(keyHelpLine + step, 1, static_cast<int>(KeyList::Keys.size()));
+    DescribeDrawingArea();
+    announcer->Say(KeyHelpLine());
+}
+
+QString Form1::KeyHelpLine() const
+{
+    if (keyHelpLine == 0)
+        return tr("Key help: Down and Up read the keys one at a time; F1 or Escape closes it.");
+    const KeyList::Key& key = KeyList::Keys[static_cast<std::size_t>(keyHelpLine - 1)];
+    return tr("Key %1 of %2: %3 %4.").arg(keyHelpLine).arg(KeyList::Keys.size()).arg(Utf8(key.keys), Utf8(key.does));
 }
 
 void Form1::Picture1_Escape()
@@ -387,9 +435,10 @@ void Form1::EndExploring()
         viewObjects.clear();
     }
     picture1->SetCaption(std::nullopt);
-    if (picture1->keyHelpShown())
+    const bool helped = picture1->keyHelpShown();
+    if (helped)
         picture1->SetKeyHelp(std::nullopt);
-    if (outlined || viewed)
+    if (outlined || viewed || helped)
         DescribeDrawingArea();
 }
 

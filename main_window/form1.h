@@ -70,6 +70,10 @@ private:
     void Picture1_ObjectStep(int step);
     // F1: shows and says the keys, or closes them
     void Picture1_Help();
+    // Down and Up in the key help: says its next or previous line, which the braille line keeps
+    void Picture1_KeyHelpStep(int step);
+    // the key help's line read last, or how to read it before the first
+    [[nodiscard]] QString KeyHelpLine() const;
     // says that exploring or a view ends, before the drawing shows alone
     void Picture1_Escape();
     // back to the drawing alone, from exploring or a teaching view; TriangleTable is only read meanwhile
@@ -119,5 +123,7 @@ private:
     // the objects of the view's step, the one outlined (from 1; 0 for none), and the step's caption
     std::vector<ViewOverlays::Object> viewObjects;
     int objectShown = 0;
+    // the line of the key help read last, 0 before the first
+    int keyHelpLine = 0;
     Caption stepCaption;
 };

@@ -125,6 +125,8 @@ signals:
     void escapePressed();
     // F1: the keys are asked for.
     void helpRequested();
+    // Down (+1) or Up (-1) while the key help shows: its next or previous line.
+    void keyHelpStep(int step);
     // Tab (+1) or Shift+Tab (-1) while a view is shown: its next or previous object.
     void objectStep(int step);
 

@@ -391,12 +391,13 @@ TEST_P(Circles, flagsAreThoseOfAnExactCheck)
     const PointRec* super = P + n + 1;
     const int turning = SignOf(EngineTest::Orient(super[0].X, super[0].Y, super[1].X, super[1].Y, super[2].X, super[2].Y));
     std::vector<int> inside, inNoTriangle, turnedOther, flat;
-    std::vector<bool> corner(static_cast<std::size_t>(n) + 1, false), in(static_cast<std::size_t>(n) + 1, false);
+    std::vector<bool> in(static_cast<std::size_t>(n) + 1, false);
+    // the places of the triangles' corners: a point at one lies in a triangle, whatever its slot
+    std::vector<PointRec> corners;
     for (int t = 1; t <= count; ++t) {
         const TriRec& tri = Module1::TriangleTable[t];
         const PointRec &a = P[tri.V1], &b = P[tri.V2], &d = P[tri.V3];
-        corner[static_cast<std::size_t>(tri.V1)] = corner[static_cast<std::size_t>(tri.V2)] =
-            corner[static_cast<std::size_t>(tri.V3)] = true;
+        corners.insert(corners.end(), {a, b, d});
         const int sense = SignOf(EngineTest::Orient(a.X, a.Y, b.X, b.Y, d.X, d.Y));
         if (sense == 0)
             flat.push_back(t);
@@ -410,11 +411,15 @@ TEST_P(Circles, flagsAreThoseOfAnExactCheck)
                 in[static_cast<std::size_t>(i)] = true;
         }
     }
+    std::vector<PointRec> lonely;
     for (int i = 1; i <= n; ++i) {
         if (in[static_cast<std::size_t>(i)])
             inside.push_back(i);
-        if (!corner[static_cast<std::size_t>(i)])
+        // each place once
+        if (std::count(corners.begin(), corners.end(), P[i]) == 0 && std::count(lonely.begin(), lonely.end(), P[i]) == 0) {
             inNoTriangle.push_back(i);
+            lonely.push_back(P[i]);
+        }
     }
     EXPECT_EQ(check.insideACircle, inside);
     EXPECT_EQ(check.inNoTriangle, inNoTriangle);
@@ -445,6 +450,17 @@ TEST(CheckCircles, flagsATableThatBreaksTheRule)
     ASSERT_EQ(check.circles.size(), 1u);
     EXPECT_DOUBLE_EQ(check.circles[0].centreX, 50);
     EXPECT_DOUBLE_EQ(check.circles[0].radius, std::sqrt(5000.0));
+}
+
+// Regression: a point entered again at a corner's place was counted in no
+// triangle, as the table names the corner by the earlier slot. Point 4 is at
+// point 1's place, (0, 0), a corner of the one triangle; point 5 sits alone at
+// (500, 500), entered twice, and counts once.
+TEST(CheckCircles, aRepeatedPointAtACornerIsInItsTriangles)
+{
+    EngineTest::LoadPoints({{0, 0}, {100, 0}, {0, 100}, {0, 0}, {500, 500}, {500, 500}});
+    Module1::TriangleTable[1] = TriRec{1, 2, 3};
+    EXPECT_EQ(Module1::CheckCircles(6, 1).inNoTriangle, std::vector<int>{5});
 }
 
 Points WithRepeats(unsigned seed)
@@ -565,7 +581,13 @@ INSTANTIATE_TEST_SUITE_P(
         // one gap of six corners and one of three
         CutCase{"random40", Random(42, 40), 2, false},
         CutCase{"sixOnOneCircle", EngineTest::SixCocircular(), 0, false},
-        CutCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, false}),
+        CutCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, false},
+        // points on the hull's sides: each piece of a side is a kept triangle's edge
+        CutCase{"grid3x3", EngineTest::Lattice(3, 3, 300, 100, 100), 0, false},
+        // and a true gap beside one: (300, 100) lies on the hull's side from (200, 100) to (400, 100);
+        // the gap (200, 100), (300, 100), (500, 200) has its circle's centre at (250, 450), radius²
+        // 125000, which holds the super-triangle corner (350, 750) at 100000
+        CutCase{"sideAndGap", {{300, 100}, {500, 200}, {200, 100}, {400, 100}}, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

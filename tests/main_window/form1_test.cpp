@@ -16,11 +16,13 @@
 #include <memory>
 #include <numbers>
 #include <random>
+#include <tuple>
 
 #include "accessibilityevents.h"
 #include "accessiblerole.h"
 #include "drawingcheck.h"
 #include "form1.h"
+#include "keylist.h"
 #include "messagecatcher.h"
 #include "methodfacts.h"
 #include "module1.h"
@@ -147,9 +149,11 @@ private slots:
     void pressesAddOnlyInsideTheWhiteArea();
     void readerHearsWhatTheLabelsShow();
     void menusKeepTheirNames();
+    void keyHelpReadsALineAtATime();
     void pointsOnOneLineLeaveSurfaceBlank();
     void coincidentPointsShowOneMessagePerPress();
     void doubleClickEntersPointTwice();
+    void pressAtAnEarlierPointSaysSoAndAddsIt();
     void drawingSurvivesHideShowAndRepaint();
     void pressPastFullTableIsRefused_data();
     void pressPastFullTableIsRefused();
@@ -469,6 +473,9 @@ void Form1Test::readerHearsWhatTheLabelsShow()
         QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged), described);
     }
     QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
+    // the same as the text a braille line keeps, replaced at once on every change
+    QCOMPARE(heard.Announced(picture, QAccessible::TextUpdated), described);
+    QCOMPARE(ReadText(picture), described.last());
     // and an announcement each time, the numbers first
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              (QStringList{"1 point, 0 triangles", "2 points, 0 triangles", "3 points, 1 triangle"}));
@@ -476,6 +483,35 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     // the keys are told on request
     key(Qt::Key_F1);
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), Keys);
+}
+
+void Form1Test::keyHelpReadsALineAtATime()
+{
+    AccessibilityEvents heard;
+    const QPoint position = picture->keyPosition();
+    key(Qt::Key_F1);
+    QCOMPARE(ReadText(picture), QStringLiteral("Key help: Down and Up read the keys one at a time; F1 or Escape closes it."));
+    // each line said and kept as the text a braille line shows, the first and the last where they stop
+    const int keys = static_cast<int>(KeyList::Keys.size());
+    const QString first = QStringLiteral("Key 1 of %1: Arrow keys move the position by a pixel, with Shift by ten.").arg(keys);
+    const QString second = QStringLiteral("Key 2 of %1: Space or Return adds a point there.").arg(keys);
+    const QString last = QStringLiteral("Key %1 of %1: Alt+F and Alt+A open the File menu and About.").arg(keys);
+    for (const auto& [pressed, times, line] : {std::tuple{Qt::Key_Down, 1, first}, std::tuple{Qt::Key_Down, 1, second},
+                                              std::tuple{Qt::Key_Up, 3, first}, std::tuple{Qt::Key_Down, keys + 5, last}}) {
+        key(pressed, {}, times);
+        QCOMPARE(ReadText(picture), line);
+        QCOMPARE(Heard(picture, QAccessible::Description), line);
+        QCOMPARE(heard.Last(announcer(), AnnouncedBy), line);
+    }
+    // the arrows read the help rather than move the position beneath it
+    QCOMPARE(picture->keyPosition(), position);
+    key(Qt::Key_Escape);
+    QVERIFY(!picture->keyHelpShown());
+    QCOMPARE(ReadText(picture), QStringLiteral("No points yet. At 222, 162. F1 for the keys."));
+    // and from the start again when it opens again
+    key(Qt::Key_F1);
+    key(Qt::Key_Down);
+    QCOMPARE(ReadText(picture), first);
 }
 
 void Form1Test::menusKeepTheirNames()
@@ -505,12 +541,22 @@ void Form1Test::pointsOnOneLineLeaveSurfaceBlank()
 
 void Form1Test::coincidentPointsShowOneMessagePerPress()
 {
+    AccessibilityEvents heard;
     click(300, 300);
     click(300, 300);
     QVERIFY(catcher->messages.isEmpty());
     // three equal points meet the coincidence once per insertion
     click(300, 300);
     QCOMPARE(catcher->messages, QStringList{Module1::CoincidentMessage});
+    // read by its text, which a screen reader then says and brailles with the alert; where the
+    // key's echo cuts that short (Qt 6.8 with Orca 48), the OK button says it too
+    const QString button = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QString::fromLatin1(Module1::CoincidentMessage) : QString();
+    QCOMPARE(catcher->readAs, QStringList{QStringLiteral("alert %1; OK: %2").arg(Module1::CoincidentMessage, button)});
+    // the counts then said once, by the drawing area's description as the focus returns to it
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
+             (QStringList{"1 point, 0 triangles", "2 points, 0 triangles. Point 2 is at the same place as point 1",
+                          "Point 3 is at the same place as points 1 and 2"}));
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("3 points, 0 triangles. At 222, 162."));
     click(300, 300);
     QCOMPARE(catcher->messages, QStringList(2, Module1::CoincidentMessage));
     QCOMPARE(points(), QStringLiteral("Points: 4"));
@@ -532,6 +578,26 @@ void Form1Test::doubleClickEntersPointTwice()
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(points(), QStringLiteral("Points: 2"));
     QVERIFY(Module1::PointTable[2] == Module1::PointTable[1]);
+}
+
+void Form1Test::pressAtAnEarlierPointSaysSoAndAddsIt()
+{
+    AccessibilityEvents heard;
+    // the first two places are marked only; the third press is at the first's place
+    for (const QPoint& at : {QPoint(300, 300), QPoint(900, 300), QPoint(300, 300), QPoint(600, 1200),
+                             QPoint(300, 300), QPoint(300, 300), QPoint(300, 315)})
+        click(at.x(), at.y());
+    // each press adds its point, as the tables have it
+    QCOMPARE(points(), QStringLiteral("Points: 7"));
+    QCOMPARE(Module1::PointTable[3], Module1::PointTable[1]);
+    QCOMPARE(Module1::PointTable[6], Module1::PointTable[1]);
+    QVERIFY(!(Module1::PointTable[7] == Module1::PointTable[1]));
+    // said after the counts, which stay as they are; a pixel away is a place of its own
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).mid(2),
+             (QStringList{"3 points, 0 triangles. Point 3 is at the same place as point 1", "4 points, 1 triangle",
+                          "5 points, 1 triangle. Point 5 is at the same place as points 1 and 3",
+                          "6 points, 1 triangle. Point 6 is at the same place as point 1 and 2 others",
+                          "7 points, 2 triangles"}));
 }
 
 void Form1Test::drawingSurvivesHideShowAndRepaint()

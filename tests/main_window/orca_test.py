@@ -188,6 +188,14 @@ def speaks_every_description():
     return orca_release() >= 48
 
 
+def keeps_text_in_braille():
+    """Orca 43 brings its braille line up to date when the focused part's text
+    changes, and so shows it again once a message flashed over it ends; Orca 48
+    takes no text change from a part that cannot be edited, and shows what it
+    brailled when the focus or Where Am I last came."""
+    return orca_release() < 48
+
+
 def paced(what, seconds, limit):
     """A figure of the timed part held to its limit."""
     if seconds > limit:
@@ -495,6 +503,82 @@ def test(session, program):
     about_opens("About opens a second time")
     h.key("Escape")
     h.wait_for("the drawing area focused after About", lambda: h.is_focused(app, "canvas", "Drawing area"), seen)
+
+    # at once again: a point at an earlier point's place, the key help a line at a time, the
+    # message of coincident corners (the ninth point, on one Y with two points at its place)
+    set_pace(session.path("pace"), 0)
+    quiet(utterances, 1, seen)
+    log = session.path("orca.log")
+
+    def braille_shows(what, ending, since):
+        """Waits for a braille line after the first since lines that ends with ending."""
+        h.wait_for(f"braille: {what}", lambda: any(line.endswith(ending) for line in brailled(log)[since:]),
+                   lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+        print(f"ok   braille: {what}")
+
+    h.key("Left")
+    speech.expect("the position", ["217, 172"], seen)
+    announced.append("217, 172")
+    same = "8 points, 6 triangles. Point 8 is at the same place as point 6"
+    h.key("space")
+    speech.expect("a point at an earlier point's place", [same], seen)
+    announced.append(same)
+    if keeps_text_in_braille():
+        # once the message's flash ends, with no key since, the line shows the state again
+        h.wait_for("the flash on the braille line", lambda: same in brailled(log), seen)
+        braille_shows("the state again once the flash has ended",
+                      "8 points, 6 triangles. At 217, 172. canvas", brailled(log).index(same) + 1)
+    h.key("F1")
+    speech.expect("F1", ["Arrow keys move the position by a pixel"], seen)
+    first = "Arrow keys move the position by a pixel, with Shift by ten."
+    since = len(brailled(log))
+    h.key("Down")
+    speech.expect("Down in the key help", ["Key 1 of", first], seen)
+    braille_shows("the key help's first line", first, since)
+    if keeps_text_in_braille():
+        braille_shows("the key help's first line as the drawing area's text", first + " canvas", since)
+    h.key("Escape")
+    speech.expect("the key help closed", ["Key help closed"], seen)
+    announced.append("Key help closed")
+
+    message = "INCIRCUM - F - Points are coincident !!"
+    since = len(brailled(log))
+    h.key("space")
+    h.wait_for("the message with OK focused", lambda: h.has(
+        h.find(h.find(app, "alert", message), "push button", "OK"), h.pyatspi.STATE_FOCUSED), seen)
+    # the message said with the alert, before its button, and brailled; where the key's echo
+    # comes once the alert shows, and cuts what is said of it, the button says it
+    if hears_shortcut_late():
+        speech.expect("the coincident message", [OK_BUTTON, message], seen)
+        braille_shows("the coincident message", f"OK button {message}", since)
+    else:
+        speech.expect("the coincident message", ["alert", message, OK_BUTTON], seen)
+        braille_shows("the coincident message", f"{message} alert OK push button", since)
+    quiet(utterances, 1, seen)
+    since = len(speech.text())
+    h.key("Return")
+    h.wait_for("the drawing area focused after the message", lambda: h.is_focused(app, "canvas", "Drawing area"),
+               seen)
+    speech.expect("back from the message", ["Drawing area canvas", "9 points, 7 triangles.", "At 217, 172."], seen)
+    quiet(utterances, 2, seen)
+    heard = speech.text()[since:]
+    if heard.count("9 points, 7 triangles") != 1 or "Point 9 is at the same place as points 6 and 8" not in heard:
+        raise h.Failure(f"back from the message: the counts once and the place expected, heard {heard!r}")
+    print("ok   back from the message: the counts once, and the place")
+    speech.heard = len(speech.text())
+
+    # Where Am I puts the state on the braille line (the description's change was told long
+    # since, while the message had the focus, so no Orca says it again)
+    since = len(brailled(log))
+    if keeps_words():
+        cleared = debug.cleared
+        h.wait_for("Orca to clear what it keeps about what it presented", lambda: debug.cleared > cleared, seen)
+    h.key("KP_Enter")
+    speech.expect("Where Am I after the message", ["Drawing area", "9 points, 7 triangles.", "At 217, 172."], seen)
+    h.wait_for("braille: the state after Where Am I", lambda: any(
+        "9 points, 7 triangles. At 217, 172." in line for line in brailled(log)[since:]),
+        lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+    print("ok   braille: the state after Where Am I")
 
     # all that Orca wrote, once it has stopped
     h.stop(orca)
