@@ -35,6 +35,8 @@ private slots:
     void captionShowsWhatIsSaid_data();
     void captionShowsWhatIsSaid();
     void tabStepsThroughTheObjectsOfAStep();
+    void tabNamesFlagsGapsAndPoints_data();
+    void tabNamesFlagsGapsAndPoints();
     void triangleAtThePosition_data();
     void triangleAtThePosition();
     void triangleAtThePositionShowsItsCircle();
@@ -75,7 +77,9 @@ void ViewsOnScreenTest::init()
     catcher = std::make_unique<MessageCatcher>();
     form = std::make_unique<Form1>();
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // Tab is seen to keep the focus only in the active window
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     picture = form->findChild<Picture1*>("Picture1");
     QVERIFY(picture);
 }
@@ -175,6 +179,40 @@ void ViewsOnScreenTest::tabStepsThroughTheObjectsOfAStep()
     QTest::keyClick(picture, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), picture);
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy).size(), said + 1);
+}
+
+void ViewsOnScreenTest::tabNamesFlagsGapsAndPoints_data()
+{
+    QTest::addColumn<QList<QPoint>>("pixels");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("first");
+    // six points on one circle, centre (190, 160): one triangle turns the other way over others
+    QTest::newRow("E's triangle turning the other way")
+        << QList<QPoint>{{140, 10}, {240, 10}, {140, 310}, {40, 210}, {340, 210}, {340, 110}} << int(Qt::Key_E)
+        << "^Flagged 1 of 1: triangle \\d, turning the other way: \\d+, \\d+; \\d+, \\d+; \\d+, \\d+$";
+    // three points whose hull triangle no triangle of the result covers
+    QTest::newRow("S's gap with its points")
+        << QList<QPoint>{{100, 200}, {300, 200}, {200, 180}} << int(Qt::Key_S)
+        << "^Gap 1 of 1 between 3 points: (100, 200|300, 200|200, 180); (100, 200|300, 200|200, 180); (100, 200|300, "
+           "200|200, 180)$";
+    QTest::newRow("P's points") << QList<QPoint>{{100, 200}, {300, 200}} << int(Qt::Key_P)
+                                << "^Point 1 of 2: 100, 200$";
+}
+
+void ViewsOnScreenTest::tabNamesFlagsGapsAndPoints()
+{
+    QFETCH(QList<QPoint>, pixels);
+    QFETCH(int, view);
+    QFETCH(QString, first);
+    for (const QPoint& p : pixels)
+        click(p.x(), p.y());
+    AccessibilityEvents heard;
+    QTest::keyClick(picture, Qt::Key(view));
+    const QImage step = surfaceImage();
+    QTest::keyClick(picture, Qt::Key_Tab);
+    const QString said = heard.Last(announcer(), AnnouncedBy);
+    QVERIFY2(QRegularExpression(first).match(said).hasMatch(), qPrintable(said));
+    QVERIFY(surfaceImage() != step);
 }
 
 void ViewsOnScreenTest::triangleAtThePosition_data()
