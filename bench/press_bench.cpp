@@ -8,10 +8,13 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "form1.h"
+#include "pacer.h"
 #include "module1.h"
 #include "picture1.h"
 #include "pointentry.h"
@@ -204,18 +207,17 @@ struct Window {
     }
 };
 
-// Times each key the function gives and the repaint that shows it, and reports
+// Times each call of act and the repaint that shows what it did, and reports
 // both and their sum under the name given.
-template <typename NextKey>
-void TimeKeyAndRepaint(benchmark::State& state, Window& window, NextKey next, const char* sum)
+template <typename Act>
+void TimeAndRepaint(benchmark::State& state, Window& window, Act act, const char* sum)
 {
     PaintUpdates(*window.picture);
     Clock::duration handler{};
     Clock::duration repaint{};
     for (auto _ : state) {
-        const Qt::Key key = next();
         const auto start = Clock::now();
-        window.Key(key);
+        act();
         const auto middle = Clock::now();
         PaintUpdates(*window.picture);
         const auto end = Clock::now();
@@ -226,6 +228,13 @@ void TimeKeyAndRepaint(benchmark::State& state, Window& window, NextKey next, co
     state.counters[sum] = PerCall(handler + repaint, state);
     state.counters["key_ms"] = PerCall(handler, state);
     state.counters["repaint_ms"] = PerCall(repaint, state);
+}
+
+// Times each key the function gives and the repaint that shows it.
+template <typename NextKey>
+void TimeKeyAndRepaint(benchmark::State& state, Window& window, NextKey next, const char* sum)
+{
+    TimeAndRepaint(state, window, [&] { window.Key(next()); }, sum);
 }
 
 // A teaching view at 497 points: timed, its key (the facts found again, the
@@ -252,6 +261,80 @@ BENCHMARK(ViewKeyAt497Points)
     ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
 
+// The replay of the construction at 497 points: timed, a key that shows
+// another insertion, and the repaint that shows it. k = 0: Home and End in
+// turn, the first insertion and the last, whose run before it is made again
+// from the first point; k = 1: Ctrl+Page Up from the last insertion down, each
+// one's run made again from the first point too, End again at the first.
+void InsertionShownAt497Points(benchmark::State& state)
+{
+    const bool down = state.range(0) != 0;
+    Window window(n);
+    window.Key(Qt::Key_I);
+    int step = 0;
+    int insertion = n;
+    TimeAndRepaint(
+        state, window,
+        [&] {
+            if (!down) {
+                window.Key(++step % 2 ? Qt::Key_Home : Qt::Key_End);
+                return;
+            }
+            if (insertion == 1) {
+                window.Key(Qt::Key_End);
+                insertion = n;
+                return;
+            }
+            window.Key(Qt::Key_PageUp, Qt::ControlModifier);
+            --insertion;
+        },
+        "show_ms");
+}
+BENCHMARK(InsertionShownAt497Points)
+    ->ArgName("home_end_or_down")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
+
+// A pacer whose pauses the benchmark ends itself.
+struct StepPacer : Pacer {
+    std::function<void()> tick;
+    bool running = false;
+    void Start(int, std::function<void()> given) override
+    {
+        tick = std::move(given);
+        running = true;
+    }
+    void Stop() override { running = false; }
+};
+
+// The construction played at 497 points through its last 81 insertions, 405
+// steps: timed, one step of the play as its pause ends (the next step's facts,
+// its picture and words) and the repaint that shows it.
+void PlayStepAt497Points(benchmark::State& state)
+{
+    Window window(n);
+    auto owned = std::make_unique<StepPacer>();
+    StepPacer* pacer = owned.get();
+    window.form.SetPacer(std::move(owned));
+    window.Key(Qt::Key_I);
+    for (int k = 0; k < 80; ++k)
+        window.Key(Qt::Key_PageUp, Qt::ControlModifier);
+    window.Key(Qt::Key_A);
+    TimeAndRepaint(
+        state, window,
+        [&] {
+            if (pacer->running)
+                pacer->tick();
+        },
+        "step_ms");
+    if (!pacer->running)
+        state.SkipWithError("the play ended before the last step timed");
+}
+BENCHMARK(PlayStepAt497Points)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
+
 // The preview of the 497th point on 496 (the drawing holds no 498th) after an
 // arrow key, the position moving by a pixel to and fro: inside the points'
 // box, from the centre; outside it, where each position moves the
@@ -276,6 +359,67 @@ BENCHMARK(PreviewMoveAt497Points)
     ->UseManualTime()
     ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
+
+// A view's step at 497 points with its caption and legend, repainted whole:
+// untimed, Page Down and Page Up in turn, or the view's key again and again,
+// so that each repaint lays out and places its band anew; timed, the repaint.
+// replay: its second and third steps; circles: E; triangle: T at the centre.
+void ViewRepaintAt497Points(benchmark::State& state)
+{
+    static const Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_E, Qt::Key_T};
+    const Qt::Key key = keys[state.range(0)];
+    Window window(n);
+    window.Key(key == Qt::Key_PageDown ? Qt::Key_I : key);
+    if (key == Qt::Key_PageDown)
+        window.Key(Qt::Key_PageDown);
+    PaintUpdates(*window.picture);
+    Clock::duration repaint{};
+    int step = 0;
+    for (auto _ : state) {
+        if (key == Qt::Key_PageDown) {
+            window.Key(++step % 2 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        } else {
+            // off and on again: the view's overlay and caption set anew
+            window.Key(key);
+            window.Key(key);
+        }
+        const auto start = Clock::now();
+        PaintUpdates(*window.picture);
+        const auto end = Clock::now();
+        repaint += end - start;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["repaint_ms"] = PerCall(repaint, state);
+}
+BENCHMARK(ViewRepaintAt497Points)
+    ->ArgName("replay_circles_triangle")
+    ->DenseRange(0, 2)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
+
+// Tab in the replay's first step at 497 points, whose objects are the working
+// triangles before the point (about 990): timed, the key (the next one
+// outlined and said, the caption with it) and the repaint that shows it.
+void ObjectStepAt497Points(benchmark::State& state)
+{
+    Window window(n);
+    window.Key(Qt::Key_I);
+    TimeKeyAndRepaint(state, window, [] { return Qt::Key_Tab; }, "step_ms");
+}
+BENCHMARK(ObjectStepAt497Points)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
+
+// T at 497 points, the position moving left and right by a pixel from the
+// centre: timed, the arrow (the triangle at the position found again, its
+// circle's points, the picture and the words) and the repaint.
+void TriangleAtMoveAt497Points(benchmark::State& state)
+{
+    Window window(n);
+    window.Key(Qt::Key_T);
+    int step = 0;
+    TimeKeyAndRepaint(state, window, [&] { return ++step % 2 ? Qt::Key_Left : Qt::Key_Right; }, "update_ms");
+}
+BENCHMARK(TriangleAtMoveAt497Points)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

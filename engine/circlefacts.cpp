@@ -46,21 +46,31 @@ int MarkInside(const Signs& signs, const TriRec& tri, int sense, const TriangleF
     return onCircle;
 }
 
-// The points 1..n that are a corner of none of TriangleTable's slots 1..count.
+// The points 1..n at whose place no corner of TriangleTable's slots 1..count
+// lies, the first point at each such place: a point entered again where a
+// corner is lies in that corner's triangles, whichever slot the table names.
 std::vector<int> InNoTriangle(int n, int count)
 {
-    std::vector<bool> corner(static_cast<std::size_t>(n) + 1, false);
+    const auto before = [](const PointRec& a, const PointRec& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); };
+    std::vector<PointRec> corners;
+    corners.reserve(3 * static_cast<std::size_t>(count));
     for (int t = 1; t <= count; ++t) {
         const TriRec& tri = TriangleTable[t];
         for (const std::int32_t v : {tri.V1, tri.V2, tri.V3}) {
             if (v >= 1 && v <= n)
-                corner[static_cast<std::size_t>(v)] = true;
+                corners.push_back(PointTable[v]);
         }
     }
+    std::sort(corners.begin(), corners.end(), before);
+    std::vector<PointRec> lonely;
     std::vector<int> alone;
     for (int i = 1; i <= n; ++i) {
-        if (!corner[static_cast<std::size_t>(i)])
-            alone.push_back(i);
+        const PointRec& p = PointTable[i];
+        if (std::binary_search(corners.begin(), corners.end(), p, before)
+            || std::find(lonely.begin(), lonely.end(), p) != lonely.end())
+            continue;
+        lonely.push_back(p);
+        alone.push_back(i);
     }
     return alone;
 }

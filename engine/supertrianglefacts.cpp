@@ -12,25 +12,28 @@ namespace {
 
 using detail::TwiceArea;
 
-// The convex hull of the distinct points, without corners on its sides, turning
-// the way the positive area does; fewer than three corners when they lie on one line.
-std::vector<PointRec> ConvexHull(std::vector<PointRec> points)
+// The convex hull of the distinct points, turning the way the positive area
+// does: its corners alone, or with every point on its sides too, in order along
+// them; fewer than three corners when they lie on one line.
+std::vector<PointRec> ConvexHull(std::vector<PointRec> points, bool withSidePoints)
 {
     const auto below = [](const PointRec& a, const PointRec& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); };
     std::sort(points.begin(), points.end(), below);
     points.erase(std::unique(points.begin(), points.end()), points.end());
     if (points.size() < 3)
         return points;
+    // a point on a side is kept, or dropped as no corner
+    const auto turnsBack = [withSidePoints](__int128 twice) { return withSidePoints ? twice < 0 : twice <= 0; };
     std::vector<PointRec> hull(2 * points.size());
     std::size_t k = 0;
     // the lower chain left to right, then the upper one back
     for (std::size_t i = 0; i < points.size(); ++i) {
-        while (k >= 2 && TwiceArea(hull[k - 2], hull[k - 1], points[i]) <= 0)
+        while (k >= 2 && turnsBack(TwiceArea(hull[k - 2], hull[k - 1], points[i])))
             --k;
         hull[k++] = points[i];
     }
     for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
-        while (k >= lower && TwiceArea(hull[k - 2], hull[k - 1], points[i - 1]) <= 0)
+        while (k >= lower && turnsBack(TwiceArea(hull[k - 2], hull[k - 1], points[i - 1])))
             --k;
         hull[k++] = points[i - 1];
     }
@@ -90,9 +93,14 @@ std::optional<SuperTriangleCut> CutBySuperTriangle(int n)
 
     // the kept triangles and the hull, both turning as the super-triangle does
     const bool positive = TwiceArea(cut.corners[0], cut.corners[1], cut.corners[2]) > 0;
-    cut.hull = ConvexHull({cut.points.begin() + 1, cut.points.begin() + static_cast<std::ptrdiff_t>(last + 1)});
-    if (!positive)
+    const std::vector<PointRec> entered(cut.points.begin() + 1, cut.points.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    cut.hull = ConvexHull(entered, false);
+    // the hull's boundary from point to point, so that each piece of a side meets the kept triangle's edge along it
+    std::vector<PointRec> boundary = ConvexHull(entered, true);
+    if (!positive) {
         std::reverse(cut.hull.begin(), cut.hull.end());
+        std::reverse(boundary.begin(), boundary.end());
+    }
     if (cut.hull.size() < 3)
         return cut;
 
@@ -108,8 +116,8 @@ std::optional<SuperTriangleCut> CutBySuperTriangle(int n)
         else
             sides.push_back({from, to});
     };
-    for (std::size_t k = 0; k < cut.hull.size(); ++k)
-        add(cut.hull[k], cut.hull[(k + 1) % cut.hull.size()]);
+    for (std::size_t k = 0; k < boundary.size(); ++k)
+        add(boundary[k], boundary[(k + 1) % boundary.size()]);
     for (const TriRec& t : run->result) {
         const PointRec& a = cut.points[static_cast<std::size_t>(t.V1)];
         const PointRec& b = cut.points[static_cast<std::size_t>(t.V2)];

@@ -15,9 +15,10 @@ constexpr std::string_view Description =
     "Triangulate shows Delaunay triangulation by Bowyer-Watson incremental insertion. Each click in its "
     "window's white drawing area, or Space at the keyboard position, adds a point; from the third point on, "
     "the whole set is triangulated again from scratch and the outlines of the triangles are drawn. Keys show "
-    "how the method gets there: the last insertion step by step, a preview of the next one, the "
-    "super-triangle and what it cuts off, and the empty-circle rule checked on every triangle. A screen "
-    "reader speaks every change and shows it on a braille display.";
+    "how the method gets there: the construction replayed or played insertion by insertion, a preview of "
+    "the next point, the super-triangle and what it cuts off, the empty-circle rule checked on every "
+    "triangle, and the triangle at any position. A screen reader speaks every change and shows it on a "
+    "braille display.";
 
 constexpr std::string_view Options[][2] = {
     {"-h, --help", "show this help and end"},
@@ -73,7 +74,7 @@ std::string Help()
     std::ostringstream out;
     out << Usage << '\n';
     Wrap(out, Description, 0, 0);
-    for (const auto [place, heading] : {std::pair{KeyList::Place::DrawingArea, "Keys in the drawing area:"},
+    for (const auto& [place, heading] : {std::pair{KeyList::Place::DrawingArea, "Keys in the drawing area:"},
                                         std::pair{KeyList::Place::Window, "Keys anywhere in the window:"}}) {
         out << '\n' << heading << '\n';
         for (const KeyList::Key& key : KeyList::Keys)
@@ -87,28 +88,26 @@ std::string Help()
     return out.str();
 }
 
-std::optional<int> Answer(int argc, const char* const argv[], std::ostream& out, std::ostream& err)
+std::optional<Answered> Answer(int argc, const char* const argv[])
 {
     if (argc <= 1)
         return std::nullopt;
     const std::string_view argument = argv[1];
-    if (argc == 2 && (argument == "--help" || argument == "-h")) {
-        out << Help();
-        return 0;
-    }
-    if (argc == 2 && (argument == "--version" || argument == "-v")) {
-        out << "triangulate " TRIANGULATE_VERSION "\n";
-        return 0;
-    }
+    const bool help = argument == "--help" || argument == "-h";
+    const bool version = argument == "--version" || argument == "-v";
+    if (argc == 2 && help)
+        return Answered{0, Help(), {}};
+    if (argc == 2 && version)
+        return Answered{0, "triangulate " TRIANGULATE_VERSION "\n", {}};
     // the window never opens on a mistyped option
-    if (argc > 2 && (argument == "--help" || argument == "-h" || argument == "--version" || argument == "-v"))
-        err << "triangulate: '" << argument << "' takes nothing after it, given '" << argv[2] << "'\n";
+    std::string refusal = "triangulate: ";
+    if (help || version)
+        refusal += "'" + std::string(argument) + "' takes nothing after it, given '" + argv[2] + "'\n";
     else if (argument.starts_with('-'))
-        err << "triangulate: unknown option '" << argument << "'\n";
+        refusal += "unknown option '" + std::string(argument) + "'\n";
     else
-        err << "triangulate: takes no file or other argument, given '" << argument << "'\n";
-    err << "Try 'triangulate --help' for what it takes.\n";
-    return 2;
+        refusal += "takes no file or other argument, given '" + std::string(argument) + "'\n";
+    return Answered{2, {}, refusal + "Try 'triangulate --help' for what it takes.\n"};
 }
 
 }  // namespace CommandLine

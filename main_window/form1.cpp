@@ -95,6 +95,19 @@ QString SpokenCounts(int points, int triangles)
                                    triangles == 1 ? Form1::tr("1 triangle") : Form1::tr("%1 triangles").arg(triangles));
 }
 
+// What a press at an earlier point's place says of it: "Point 15 is at the same place as point 14".
+QString SpokenSamePlace(int slot, const PressResult::SamePlace& same)
+{
+    if (same.count == 1)
+        return Form1::tr("Point %1 is at the same place as point %2").arg(slot).arg(same.first);
+    if (same.count == 2)
+        return Form1::tr("Point %1 is at the same place as points %2 and %3").arg(slot).arg(same.first).arg(same.last);
+    return Form1::tr("Point %1 is at the same place as point %2 and %3 others")
+        .arg(slot)
+        .arg(same.first)
+        .arg(same.count - 1);
+}
+
 // One triangle of count as heard, with its place among them first.
 QString SpokenTriangle(int slot, int count, const QString& corners)
 {
@@ -120,6 +133,11 @@ QIcon ProgramIcon(std::initializer_list<int> sizes, QIcon icon = QIcon())
 // what a title bar and a task switcher show; the larger ones go to the window system after them
 constexpr std::initializer_list<int> FirstIconSizes = {16, 24, 32, 48, 64};
 constexpr std::initializer_list<int> LargerIconSizes = {128, 256};
+
+// the pauses between two steps of the play, in milliseconds, slowest first
+constexpr int PlayPaces[] = {4000, 3000, 2000, 1500, 1000, 700, 500, 300};
+// about a step a second
+constexpr int FirstPace = 4;
 
 // A status label's caption: what it counts and how many.
 QString CountCaption(const char* what, int count)
@@ -171,7 +189,11 @@ Form1::Form1(QWidget* parent)
     connect(picture1, &Picture1::escapePressed, this, &Form1::Picture1_Escape);
     connect(picture1, &Picture1::exploringEnded, this, &Form1::EndExploring);
     connect(picture1, &Picture1::viewKey, this, &Form1::Picture1_ViewKey);
+    connect(picture1, &Picture1::viewMove, this, &Form1::Picture1_ViewMove);
+    connect(picture1, &Picture1::playKey, this, &Form1::Picture1_Play);
+    connect(picture1, &Picture1::paceKey, this, &Form1::Picture1_Pace);
     connect(picture1, &Picture1::helpRequested, this, &Form1::Picture1_Help);
+    connect(picture1, &Picture1::keyHelpStep, this, &Form1::Picture1_KeyHelpStep);
     connect(picture1, &Picture1::objectStep, this, &Form1::Picture1_ObjectStep);
     announcer = new Platform::Announcer(client);
 
@@ -180,6 +202,9 @@ Form1::Form1(QWidget* parent)
         {lblTris, CountCaption("Triangles", Module1::TriangleTableLast)},
         {lblPoints, CountCaption("Points", Module1::MaxPoints)},
     });
+
+    pacer = std::make_unique<TimerPacer>();
+    pace = FirstPace;
 
     resize(Platform::TwipsToPixels(Layout::Client.width),
            Platform::TwipsToPixels(Layout::Client.height) + menuBar()->sizeHint().height());
@@ -236,11 +261,25 @@ void Form1::ShowCounts(const PressResult& result)
     lblPoints->setText(points);
     lblTris->setText(triangles);
     DescribeDrawingArea();
-    announcer->Say(SpokenCounts(result.points, result.triangles));
+    // after a message the counts come with the drawing area's description, as the focus returns to it
+    QStringList said;
+    if (!engineMessageShown)
+        said << SpokenCounts(result.points, result.triangles);
+    if (result.samePlace.count > 0)
+        said << SpokenSamePlace(result.points, result.samePlace);
+    if (!said.isEmpty())
+        announcer->Say(said.join(QStringLiteral(". ")));
 }
 
 void Form1::DescribeDrawingArea()
 {
+    // the key help covers the area: its line, read one at a time
+    if (picture1->keyHelpShown()) {
+        const QString line = KeyHelpLine();
+        Platform::Describe(picture1, line);
+        Platform::SetReadText(picture1, line);
+        return;
+    }
     // what the labels show and where the keyboard is, short, as it is read on every return to the
     // window; then what exploring or a view shows, for Where Am I; the keys are told on request
     QString description = drawing.NextPoint > 1
@@ -254,13 +293,15 @@ void Form1::DescribeDrawingArea()
     if (drawing.NextPoint == 1)
         description += tr(" F1 for the keys.");
     Platform::Describe(picture1, description);
+    // the same as the text a braille line keeps
+    Platform::SetReadText(picture1, description);
 }
 
 void Form1::Picture1_KeyMove(QPoint position)
 {
     // the preview and the triangle at the position follow it, said with it
     if (const ViewRow* row = views.row(); row && row->followsPosition) {
-        ShowView(row->view, 1, Spoken(position) + QStringLiteral(": "));
+        ShowView(row->view, 0, 1, Spoken(position) + QStringLiteral(": "));
         return;
     }
     DescribeDrawingArea();
@@ -271,7 +312,11 @@ void Form1::Picture1_TriangleStep(int step)
 {
     // a view with steps goes through them; over the others the drawing's triangles are explored
     if (const ViewRow* row = views.row(); row && row->steps > 1) {
-        ShowView(row->view, std::clamp(views.step() + step, 1, row->steps));
+        const TeachingViews::Place next =
+            views.Moved(step > 0 ? ViewMove::NextStep : ViewMove::PreviousStep, drawing.NextPoint - 1);
+        ShowView(row->view, next.insertion, next.step);
+        if (playing)
+            pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
         return;
     }
     const int count = drawing.TriangleCount;
@@ -333,6 +378,7 @@ void Form1::Picture1_Help()
     // F1 shows the keys and says them, and closes them again; Escape closes them too
     if (picture1->keyHelpShown()) {
         picture1->SetKeyHelp(std::nullopt);
+        DescribeDrawingArea();
         announcer->Say(tr("Key help closed"));
         return;
     }
@@ -341,7 +387,24 @@ void Form1::Picture1_Help()
     for (const KeyList::Key& key : KeyList::Keys)
         rows.push_back({Utf8(key.keys), Utf8(key.does)});
     picture1->SetKeyHelp(rows);
+    keyHelpLine = 0;
+    DescribeDrawingArea();
     announcer->Say(DrawingAreaKeys());
+}
+
+void Form1::Picture1_KeyHelpStep(int step)
+{
+    keyHelpLine = std::clamp(keyHelpLine + step, 1, static_cast<int>(KeyList::Keys.size()));
+    DescribeDrawingArea();
+    announcer->Say(KeyHelpLine());
+}
+
+QString Form1::KeyHelpLine() const
+{
+    if (keyHelpLine == 0)
+        return tr("Key help: Down and Up read the keys one at a time; F1 or Escape closes it.");
+    const KeyList::Key& key = KeyList::Keys[static_cast<std::size_t>(keyHelpLine - 1)];
+    return tr("Key %1 of %2: %3 %4.").arg(keyHelpLine).arg(KeyList::Keys.size()).arg(Utf8(key.keys), Utf8(key.does));
 }
 
 void Form1::Picture1_Escape()
@@ -359,6 +422,7 @@ QString Form1::EndedWords() const
 
 void Form1::EndExploring()
 {
+    StopPlaying();
     const bool outlined = std::exchange(explored, 0) != 0;
     if (outlined)
         picture1->SetHighlight(std::nullopt);
@@ -371,9 +435,10 @@ void Form1::EndExploring()
         viewObjects.clear();
     }
     picture1->SetCaption(std::nullopt);
-    if (picture1->keyHelpShown())
+    const bool helped = picture1->keyHelpShown();
+    if (helped)
         picture1->SetKeyHelp(std::nullopt);
-    if (outlined || viewed)
+    if (outlined || viewed || helped)
         DescribeDrawingArea();
 }
 
@@ -384,15 +449,90 @@ void Form1::Picture1_ViewKey(TeachingView key)
     if (again)
         announcer->Say(EndedWords());
     EndExploring();
-    if (!again)
-        ShowView(key, 1);
+    // a view of the run's insertions opens at the last
+    const ViewRow* row = TeachingViews::RowOf(key);
+    if (!again && row)
+        ShowView(key, row->insertions ? drawing.NextPoint - 1 : 0, 1);
 }
 
-void Form1::ShowView(TeachingView shown, int step, const QString& before)
+void Form1::Picture1_ViewMove(ViewMove move)
+{
+    const ViewRow* row = views.row();
+    if (!row || !row->insertions)
+        return;
+    const TeachingViews::Place place = views.Moved(move, drawing.NextPoint - 1);
+    ShowView(row->view, place.insertion, place.step);
+    // a step moved to while playing is shown for a whole pause
+    if (playing)
+        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+}
+
+void Form1::SetPacer(std::unique_ptr<Pacer> given)
+{
+    StopPlaying();
+    pacer = std::move(given);
+}
+
+int Form1::playPace() const
+{
+    return PlayPaces[pace];
+}
+
+void Form1::Picture1_Play()
+{
+    if (playing) {
+        StopPlaying();
+        announcer->Say(tr("Paused"));
+        return;
+    }
+    const int n = drawing.NextPoint - 1;
+    const bool replaying = views.view() == TeachingView::Replay;
+    if (replaying && !(views.insertion() == n && views.step() == ViewOverlays::ReplaySteps)) {
+        playing = true;
+        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+        announcer->Say(tr("Playing"));
+        return;
+    }
+    // from the first insertion, in place of whatever was shown
+    EndExploring();
+    ShowView(TeachingView::Replay, 1, 1, n >= 3 ? tr("Playing. ") : QString());
+    if (views.view() == TeachingView::Replay) {
+        playing = true;
+        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+    }
+}
+
+void Form1::PlayStep()
+{
+    const int n = drawing.NextPoint - 1;
+    const TeachingViews::Place next = views.Moved(ViewMove::NextStep, n);
+    ShowView(TeachingView::Replay, next.insertion, next.step);
+    if (next.insertion == n && next.step == ViewOverlays::ReplaySteps)
+        StopPlaying();
+}
+
+void Form1::StopPlaying()
+{
+    if (std::exchange(playing, false))
+        pacer->Stop();
+}
+
+void Form1::Picture1_Pace(int faster)
+{
+    pace = std::clamp(pace + faster, 0, static_cast<int>(std::size(PlayPaces)) - 1);
+    if (playing)
+        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+    const int milliseconds = PlayPaces[pace];
+    announcer->Say(milliseconds == 1000 ? tr("A step a second")
+                                        : tr("A step every %1 seconds").arg(QString::number(milliseconds / 1000.0)));
+}
+
+void Form1::ShowView(TeachingView shown, int insertion, int step, const QString& before)
 {
     ViewFacts facts;
     facts.points = drawing.NextPoint - 1;
     facts.triangles = drawing.TriangleCount;
+    facts.insertion = insertion;
     facts.step = step;
     const QPointF at = picture1->keyPressTwips();
     facts.position = StoredPoint(static_cast<float>(at.x()), static_cast<float>(at.y()));

@@ -4,9 +4,11 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "pacer.h"
 #include "pointentry.h"
 #include "teachingview.h"
 #include "teachingviews.h"
@@ -46,6 +48,11 @@ public:
     // The PointTable slot that receives the next point.
     std::int16_t nextPoint() const { return drawing.NextPoint; }
 
+    // What paces the construction's play, in place of the timer it starts with.
+    void SetPacer(std::unique_ptr<Pacer> given);
+    // The pause between two steps of the play, in milliseconds.
+    int playPace() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -63,6 +70,10 @@ private:
     void Picture1_ObjectStep(int step);
     // F1: shows and says the keys, or closes them
     void Picture1_Help();
+    // Down and Up in the key help: says its next or previous line, which the braille line keeps
+    void Picture1_KeyHelpStep(int step);
+    // the key help's line read last, or how to read it before the first
+    [[nodiscard]] QString KeyHelpLine() const;
     // says that exploring or a view ends, before the drawing shows alone
     void Picture1_Escape();
     // back to the drawing alone, from exploring or a teaching view; TriangleTable is only read meanwhile
@@ -71,8 +82,16 @@ private:
     void Picture1_ViewKey(TeachingView key);
     // what Escape, or a view's key again, says has ended: the view, or exploring
     [[nodiscard]] QString EndedWords() const;
-    // shows a view's step and says its facts, after the words given
-    void ShowView(TeachingView shown, int step, const QString& before = {});
+    // shows a view's step (of an insertion, where it shows the run's) and says its facts, after the words given
+    void ShowView(TeachingView shown, int insertion, int step, const QString& before = {});
+    // Ctrl+Page Down and Up, Home and End: through the insertions of the view shown
+    void Picture1_ViewMove(ViewMove move);
+    // A: the construction played from its first insertion, paused, or played on
+    void Picture1_Play();
+    void Picture1_Pace(int faster);
+    // the play's next step, ending at the result
+    void PlayStep();
+    void StopPlaying();
     void mnuexit_Click();
     void mnuabout_Click();
 
@@ -97,8 +116,14 @@ private:
     int explored = 0;
     // the teaching view shown and its step
     TeachingViews views;
+    std::unique_ptr<Pacer> pacer;
+    bool playing = false;
+    // which of the paces the play goes at
+    int pace = 0;
     // the objects of the view's step, the one outlined (from 1; 0 for none), and the step's caption
     std::vector<ViewOverlays::Object> viewObjects;
     int objectShown = 0;
+    // the line of the key help read last, 0 before the first
+    int keyHelpLine = 0;
     Caption stepCaption;
 };

@@ -23,7 +23,12 @@ inline constexpr auto Keys = std::to_array<Key>({
     {"Arrow keys", "move the position by a pixel, with Shift by ten"},
     {"Space or Return", "adds a point there"},
     {"Page Down and Page Up", "outline the next or previous triangle"},
-    {"I", "replays the last insertion, Page Down and Page Up stepping through it"},
+    {"I", "replays the construction from its last insertion, Page Down and Page Up stepping through it and on into "
+          "the insertions before and after"},
+    {"Ctrl+Page Down and Ctrl+Page Up", "go to the next or previous insertion"},
+    {"Home and End", "go to the first or last insertion"},
+    {"A", "plays the construction from its first insertion, a step a second, and pauses and plays on"},
+    {"+ and -", "play faster or slower"},
     {"C", "previews a point at the position"},
     {"S", "shows the super-triangle and the gaps it leaves"},
     {"P", "marks every point"},

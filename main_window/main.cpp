@@ -1,5 +1,5 @@
 #include <QApplication>
-#include <iostream>
+#include <cstdio>
 
 #include "commandline.h"
 #include "deferrediconstyle.h"
@@ -7,9 +7,13 @@
 
 int main(int argc, char* argv[])
 {
-    // answered before anything asks for a display
-    if (const auto status = CommandLine::Answer(argc, argv, std::cout, std::cerr))
-        return *status;
+    // answered before anything asks for a display; through stdio, as the
+    // iostreams' start-up alone would keep a third of a megabyte more resident
+    if (const auto answered = CommandLine::Answer(argc, argv)) {
+        std::fputs(answered->out.c_str(), stdout);
+        std::fputs(answered->err.c_str(), stderr);
+        return answered->status;
+    }
 
     QApplication app(argc, argv);
     // captions the message boxes; a display name would also be appended to every window title

@@ -183,21 +183,20 @@ void Picture1::paintEvent(QPaintEvent* event)
     const QColor marked = markColour();
     if (highlight) {
         const auto at = [pixels](QPointF twips) { return twips * pixels; };
-        const MarkLooks looks(marked, palette());
         if (highlight->outline.empty()) {
             painter.setPen(QPen(marked, 2));
             const QPointF corners[3] = {at(highlight->corners[0]), at(highlight->corners[1]),
                                         at(highlight->corners[2])};
             painter.drawPolygon(corners, 3);
         } else if (highlight->outline.size() == 1) {
-            looks.Points(painter, Mark::Reached, {at(highlight->outline[0])});
+            MarkLooks(marked, palette()).Points(painter, Mark::Reached, {at(highlight->outline[0])});
         } else {
             std::vector<QLineF> sides;
             const std::size_t count = highlight->outline.size();
             // an edge is one line, a region its closed outline
             for (std::size_t k = 0; k < (count == 2 ? 1 : count); ++k)
                 sides.emplace_back(at(highlight->outline[k]), at(highlight->outline[(k + 1) % count]));
-            looks.Lines(painter, Mark::Reached, sides);
+            MarkLooks(marked, palette()).Lines(painter, Mark::Reached, sides);
         }
         painter.setPen(QPen(marked, 1));
         if (highlight->radius > 0) {
@@ -613,8 +612,20 @@ QPointF Picture1::keyPressTwips() const
 void Picture1::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Ctrl+Page Down and Ctrl+Page Up: the next or previous insertion
+    if (modifiers == Qt::ControlModifier && (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)) {
+        ShowKeyboard(true);
+        emit viewMove(event->key() == Qt::Key_PageDown ? ViewMove::NextInsertion : ViewMove::PreviousInsertion);
+        return;
+    }
     if (modifiers & ~Qt::ShiftModifier) {
         QFrame::keyPressEvent(event);
+        return;
+    }
+    // the key help covers the area: Down and Up read it a line at a time
+    if (keyHelp && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        ShowKeyboard(true);
+        emit keyHelpStep(event->key() == Qt::Key_Down ? 1 : -1);
         return;
     }
     const int step = modifiers & Qt::ShiftModifier ? ShiftStep : 1;
@@ -638,6 +649,27 @@ void Picture1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp:
         ShowKeyboard(true);
         emit triangleStep(event->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        ShowKeyboard(true);
+        emit viewMove(event->key() == Qt::Key_Home ? ViewMove::FirstInsertion : ViewMove::LastInsertion);
+        return;
+    case Qt::Key_A:
+        // a plain letter only
+        if (modifiers != Qt::NoModifier) {
+            QFrame::keyPressEvent(event);
+            return;
+        }
+        ShowKeyboard(true);
+        emit playKey();
+        return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+        // + is Shift and = on many keyboards
+        ShowKeyboard(true);
+        emit paceKey(event->key() == Qt::Key_Minus ? -1 : 1);
         return;
     case Qt::Key_Escape:
         ShowKeyboard(true);

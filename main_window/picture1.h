@@ -86,6 +86,8 @@ public:
 
     // Shows a view's words and legend in a band along the white area's edge, or none.
     void SetCaption(const std::optional<Caption>& shown);
+    // The caption shown, if any.
+    const std::optional<Caption>& shownCaption() const { return caption; }
     // The band's place in the widget, when one is shown.
     std::optional<QRect> captionArea() const;
     // Shows the keys as a panel over the white area, or hides it.
@@ -110,6 +112,12 @@ signals:
     void triangleStep(int step);
     // I, C, S, P or E: that teaching view, on or off.
     void viewKey(TeachingView view);
+    // Ctrl+Page Down, Ctrl+Page Up, Home and End: through the insertions a view shows.
+    void viewMove(ViewMove move);
+    // A: play the construction, pause it, or play on.
+    void playKey();
+    // + (+1) or - (-1): play faster or slower.
+    void paceKey(int faster);
     // Escape or a press, by the mouse anywhere or by Space or Return: back to
     // the drawing alone. It comes before the press's pointerDown.
     void exploringEnded();
@@ -117,6 +125,8 @@ signals:
     void escapePressed();
     // F1: the keys are asked for.
     void helpRequested();
+    // Down (+1) or Up (-1) while the key help shows: its next or previous line.
+    void keyHelpStep(int step);
     // Tab (+1) or Shift+Tab (-1) while a view is shown: its next or previous object.
     void objectStep(int step);
 

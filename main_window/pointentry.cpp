@@ -72,6 +72,21 @@ bool HasRepeatedPoints(int pointCount)
     return false;
 }
 
+// The points before slot whose place is slot's.
+PressResult::SamePlace AtThePlaceOf(std::int16_t slot)
+{
+    PressResult::SamePlace same;
+    const Module1::PointRec& at = Module1::PointTable[slot];
+    for (std::int16_t earlier = 1; earlier < slot; ++earlier) {
+        if (Module1::PointTable[earlier] == at) {
+            if (same.count++ == 0)
+                same.first = earlier;
+            same.last = earlier;
+        }
+    }
+    return same;
+}
+
 }  // namespace
 
 Module1::PointRec StoredPoint(float x, float y)
@@ -84,7 +99,7 @@ PressResult OnPointerDown(Platform::DrawingSurface& surface, Drawing& drawing,
 {
     const std::int16_t slot = drawing.NextPoint;
     if (slot > Module1::MaxPoints)
-        return {PressOutcome::TableFull, static_cast<std::int16_t>(slot - 1), drawing.TriangleCount};
+        return {PressOutcome::TableFull, static_cast<std::int16_t>(slot - 1), drawing.TriangleCount, false, {}};
 
     // the new point's slot and the super-triangle slots after it, restored on refusal
     Module1::PointRec* overwritten = Module1::PointTable + slot;
@@ -103,10 +118,10 @@ PressResult OnPointerDown(Platform::DrawingSurface& surface, Drawing& drawing,
             std::copy(before, before + 4, overwritten);
             Redraw(surface, drawing);
             return {PressOutcome::TooManyTriangles, static_cast<std::int16_t>(slot - 1), drawing.TriangleCount,
-                    HasRepeatedPoints(slot - 1)};
+                    HasRepeatedPoints(slot - 1), {}};
         }
     }
     drawing = {static_cast<std::int16_t>(slot + 1), count};
     DrawTriangles(surface, count);
-    return {PressOutcome::Added, slot, count};
+    return {PressOutcome::Added, slot, count, false, AtThePlaceOf(slot)};
 }

@@ -26,6 +26,13 @@ struct PressResult {
     std::int16_t triangles = 0;
     // on TooManyTriangles: two of the points entered so far lie at one place
     bool repeatedPoints = false;
+    // on Added: the earlier points at the new point's place, the first, the last
+    // and how many (0 when it is at a place of its own)
+    struct SamePlace {
+        std::int16_t first = 0;
+        std::int16_t last = 0;
+        std::int16_t count = 0;
+    } samePlace;
 };
 
 // The point a press at (x, y) twips stores: the nearest whole twips, ties to the even neighbour.

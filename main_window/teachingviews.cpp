@@ -1,6 +1,9 @@
 #include "teachingviews.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
 
 #include "circlefacts.h"
 #include "insertionfacts.h"
@@ -15,10 +18,10 @@ QString tr(const char* text)
 
 std::optional<ViewOverlays::Shown> Replay(const ViewFacts& facts, QString&)
 {
-    const std::optional<Module1::InsertionSteps> steps = Module1::ReplayLastInsertion(facts.points);
+    const std::optional<Module1::InsertionSteps> steps = Module1::InsertionOfRun(facts.points, facts.insertion);
     if (!steps)
         return std::nullopt;
-    return ViewOverlays::ReplayStep(*steps, facts.step);
+    return ViewOverlays::ReplayStep(*steps, facts.points, facts.step);
 }
 
 std::optional<ViewOverlays::Shown> Preview(const ViewFacts& facts, QString& refusal)
@@ -56,27 +59,27 @@ std::optional<ViewOverlays::Shown> TriangleAt(const ViewFacts& facts, QString&)
 
 // the first two points are only marked: the third press is the first that inserts
 constexpr ViewRow Views[] = {
-    {TeachingView::Replay, Qt::Key_I, QT_TRANSLATE_NOOP("TeachingViews", "Replay of the last insertion, step %1 of %2."),
+    {TeachingView::Replay, Qt::Key_I, QT_TRANSLATE_NOOP("TeachingViews", "Replay of the construction."),
      QT_TRANSLATE_NOOP("TeachingViews", "Replay ended"), 3,
      QT_TRANSLATE_NOOP("TeachingViews", "No insertion to replay: the drawing triangulates from the third point on."),
-     ViewOverlays::ReplaySteps, false, Replay},
+     ViewOverlays::ReplaySteps, true, false, Replay},
     // a third point is the first that the method inserts
     {TeachingView::Preview, Qt::Key_C, QT_TRANSLATE_NOOP("TeachingViews", "Preview at the position."),
      QT_TRANSLATE_NOOP("TeachingViews", "Preview ended"), 2,
-     QT_TRANSLATE_NOOP("TeachingViews", "No preview: the drawing triangulates from the third point on."), 1, true,
-     Preview},
+     QT_TRANSLATE_NOOP("TeachingViews", "No preview: the drawing triangulates from the third point on."), 1, false,
+     true, Preview},
     {TeachingView::SuperTriangle, Qt::Key_S, QT_TRANSLATE_NOOP("TeachingViews", "The super-triangle."),
      QT_TRANSLATE_NOOP("TeachingViews", "Super-triangle view ended"), 3,
      QT_TRANSLATE_NOOP("TeachingViews", "No super-triangle yet: the drawing triangulates from the third point on."), 1,
-     false, SuperTriangle},
+     false, false, SuperTriangle},
     {TeachingView::Points, Qt::Key_P, QT_TRANSLATE_NOOP("TeachingViews", "Points marked."),
-     QT_TRANSLATE_NOOP("TeachingViews", "Point marks ended"), 0, "", 1, false, Points},
+     QT_TRANSLATE_NOOP("TeachingViews", "Point marks ended"), 0, "", 1, false, false, Points},
     {TeachingView::Circles, Qt::Key_E, QT_TRANSLATE_NOOP("TeachingViews", "Every circle."),
-     QT_TRANSLATE_NOOP("TeachingViews", "Circles ended"), 0, "", 1, false, Circles},
+     QT_TRANSLATE_NOOP("TeachingViews", "Circles ended"), 0, "", 1, false, false, Circles},
     {TeachingView::Triangle, Qt::Key_T, QT_TRANSLATE_NOOP("TeachingViews", "Triangle at the position."),
      QT_TRANSLATE_NOOP("TeachingViews", "Triangle at the position ended"), 3,
-     QT_TRANSLATE_NOOP("TeachingViews", "No triangle yet: the drawing triangulates from the third point on."), 1, true,
-     TriangleAt},
+     QT_TRANSLATE_NOOP("TeachingViews", "No triangle yet: the drawing triangulates from the third point on."), 1, false,
+     true, TriangleAt},
 };
 
 }  // namespace
@@ -115,16 +118,73 @@ TeachingViews::Change TeachingViews::Show(TeachingView view, const ViewFacts& fa
     const std::optional<ViewOverlays::Shown> built = row->build(facts, refusal);
     if (!built)
         return {std::nullopt, refusal};
-    const bool stepped = row->steps > 1;
-    const QString name = stepped ? tr(row->name).arg(facts.step).arg(row->steps) : tr(row->name);
+    const bool opening = shown != row;
+    const bool elsewhere = opening || shownInsertion != facts.insertion;
+    if (opening)
+        noteSaid = false;
     shown = row;
+    shownInsertion = facts.insertion;
     shownStep = facts.step;
-    shownWords = name + QLatin1Char(' ') + built->words;
-    // the view's name when it opens, then each step's facts alone, the last step saying so first
-    const bool last = stepped && facts.step == row->steps;
-    return {built->overlay,
-            before + (stepped && facts.step == 1 ? shownWords
-                      : last                     ? tr("Last step: %1").arg(built->words)
-                                                 : built->words),
-            built->legend, built->objects};
+
+    const QString name = tr(row->name);
+    const bool stepped = row->steps > 1;
+    // the parts that have words, one after another
+    const auto join = [](const QStringList& parts) {
+        QStringList given;
+        for (const QString& part : parts) {
+            if (!part.isEmpty())
+                given << part;
+        }
+        return given.join(QLatin1Char(' '));
+    };
+    const QString step = stepped ? tr("Step %1 of %2: %3").arg(facts.step).arg(row->steps).arg(built->words)
+                                 : built->words;
+    shownWords = join({name, built->heading, step, built->once});
+
+    // A view with steps says its name when it opens and where it is when it
+    // comes to another insertion; every step says its facts, and the end of
+    // the last insertion says so first. A note is said once while the view shows.
+    QStringList said;
+    if (opening && stepped)
+        said << name;
+    if (elsewhere && !built->heading.isEmpty())
+        said << built->heading;
+    const bool last = stepped && facts.step == row->steps && (!row->insertions || facts.insertion == facts.points);
+    said << (last ? tr("Last step: %1").arg(built->words) : step);
+    if (!built->once.isEmpty() && !std::exchange(noteSaid, true))
+        said << built->once;
+    return {built->overlay, before + join(said), built->legend, built->objects};
+}
+
+TeachingViews::Place TeachingViews::Moved(ViewMove move, int insertions) const
+{
+    const int steps = shown ? shown->steps : 1;
+    Place place{shownInsertion, shownStep};
+    switch (move) {
+    case ViewMove::NextStep:
+        if (place.step < steps)
+            ++place.step;
+        else if (place.insertion < insertions)
+            place = {place.insertion + 1, 1};
+        break;
+    case ViewMove::PreviousStep:
+        if (place.step > 1)
+            --place.step;
+        else if (place.insertion > 1)
+            place = {place.insertion - 1, steps};
+        break;
+    case ViewMove::NextInsertion:
+        place = {std::min(place.insertion + 1, insertions), 1};
+        break;
+    case ViewMove::PreviousInsertion:
+        place = {std::max(place.insertion - 1, 1), 1};
+        break;
+    case ViewMove::FirstInsertion:
+        place = {1, 1};
+        break;
+    case ViewMove::LastInsertion:
+        place = {insertions, 1};
+        break;
+    }
+    return place;
 }

@@ -16,7 +16,8 @@ struct ViewFacts {
     // the points entered and the drawing's triangles
     int points = 0;
     int triangles = 0;
-    // the step shown, from 1
+    // the insertion shown (1..points) in a view of the run's insertions, and its step, from 1
+    int insertion = 0;
     int step = 1;
     // the point a press at the keyboard position would store
     Module1::PointRec position;
@@ -41,6 +42,8 @@ struct ViewRow {
     const char* tooFew;
     // the steps that Page Down and Page Up go through; 1: none, they explore the drawing
     int steps;
+    // whether it goes through every insertion of the run, first to last, opening at the last
+    bool insertions;
     // the view follows the keyboard position, shown again at each move and said after it
     bool followsPosition;
     // the step's picture and words from the engine's facts; none where the facts fail
@@ -72,15 +75,27 @@ public:
     // back to no view
     void End() { shown = nullptr; }
 
+    // The insertion and step a move goes to in the shown view, of a run of
+    // `insertions`: steps run on across insertions and stop at the ends.
+    struct Place {
+        int insertion = 0;
+        int step = 1;
+    };
+    Place Moved(ViewMove move, int insertions) const;
+
     // the view shown, TeachingView::None for none
     TeachingView view() const { return shown ? shown->view : TeachingView::None; }
     const ViewRow* row() const { return shown; }
     int step() const { return shownStep; }
+    int insertion() const { return shownInsertion; }
     // the shown view's name and step's words, for Where Am I
     const QString& words() const { return shownWords; }
 
 private:
     const ViewRow* shown = nullptr;
+    int shownInsertion = 0;
     int shownStep = 0;
     QString shownWords;
+    // the note said once in this showing of the view
+    bool noteSaid = false;
 };

@@ -30,6 +30,10 @@ struct Shown {
     QString words;
     std::vector<Caption::Entry> legend;
     std::vector<Object> objects;
+    // said before the words where the view comes to another part of what it shows
+    QString heading;
+    // said after the words the first time only, and kept for Where Am I
+    QString once;
 };
 
 // A point as spoken: x then y in whole pixels from the white area's top-left corner.
@@ -38,11 +42,13 @@ QString SpokenPixel(const Module1::PointRec& p);
 // "1 triangle", "3 triangles".
 QString Counted(int count, const char* one, const char* many);
 
-// The steps of the last insertion's replay: before, conflicting, hole, fan, result.
+// The steps of an insertion's replay: before, conflicting, hole, fan, result.
 inline constexpr int ReplaySteps = 5;
 
-// Step 1..ReplaySteps of the insertion.
-Shown ReplayStep(const Module1::InsertionSteps& steps, int step);
+// Step 1..ReplaySteps of the insertion, with the insertion's place among the
+// run's `of` as its heading and, where the run's super-triangle is not the
+// one the drawing had before the point, a note that its pictures differ.
+Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step);
 
 // The insertion a press at the position would make: the triangles whose
 // circles contain it, with their circles, over the drawing.

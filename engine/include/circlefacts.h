@@ -14,7 +14,7 @@ struct CircleCheck {
     std::vector<TriangleFacts> circles;
     // the points (PointTable slots) strictly inside some triangle's circle
     std::vector<int> insideACircle;
-    // the points that are a corner of no triangle
+    // the points at whose place no triangle has a corner, the first at each such place
     std::vector<int> inNoTriangle;
     // the TriangleTable slots turning the other way than the super-triangle
     std::vector<int> turnedOther;

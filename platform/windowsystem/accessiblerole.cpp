@@ -10,12 +10,43 @@ namespace Platform {
 
 namespace {
 
-// where a widget keeps the description it gives when asked
+// where a widget keeps the description it gives when asked, and the text it reads as
 constexpr char Description[] = "describedAs";
+constexpr char ReadText[] = "readsAs";
 
-class WidgetWithRole : public QAccessibleWidget {
+// A widget in its role; one given a text to read reads it as a text that
+// cannot be edited or selected, with the caret at its start.
+class WidgetWithRole : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     using QAccessibleWidget::QAccessibleWidget;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && widget()->property(ReadText).isValid())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return read().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(read().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -26,6 +57,9 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+
+private:
+    QString read() const { return widget()->property(ReadText).toString(); }
 };
 
 QHash<QString, QAccessible::Role>& Roles()
@@ -75,6 +109,19 @@ void Describe(QWidget* widget, const QString& description)
         });
     }
     pause->start();
+}
+
+void SetReadText(QWidget* widget, const QString& text)
+{
+    const QString before = widget->property(ReadText).toString();
+    if (before == text && widget->property(ReadText).isValid())
+        return;
+    widget->setProperty(ReadText, text);
+    // read afresh by whoever meets the widget; nobody has met it before it shows
+    if (!widget->isVisible())
+        return;
+    QAccessibleTextUpdateEvent replaced(widget, 0, before, text);
+    QAccessible::updateAccessibility(&replaced);
 }
 
 }  // namespace Platform

@@ -19,6 +19,13 @@ void SetAccessibleRole(const char* className, QAccessible::Role role);
 // description, in full and before the announcement that comes with it, so at
 // typing pace it would say each move twice and the position last.
 void Describe(QWidget* widget, const QString& description);
+// Gives a widget of such a class a text to read, which a screen reader keeps
+// on its braille line while the widget has the focus, and shows again there
+// when a message flashed over it ends. Each change is told at once as the old
+// text replaced by the new, on which a screen reader brings its line up to
+// date; none is spoken, as the text is not typed.
+void SetReadText(QWidget* widget, const QString& text);
+
 inline constexpr bool DescriptionToldAfterAPause = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 inline constexpr int DescriptionPause = 500;  // ms
 

@@ -136,11 +136,18 @@ void ExpectStepsOfTheMethod(const Points& points, const InsertionSteps& steps, i
     EXPECT_EQ(steps.dropped(), static_cast<int>(steps.after.size() - steps.result.size()));
 }
 
+int SignOf(__int128 v)
+{
+    return (v > 0) - (v < 0);
+}
+
 struct ReplayCase {
     const char* name;
     Points points;
     bool superTriangleMoved;
     bool oneRing;
+    // circles the rounded test decided otherwise than an exact one
+    int roundedOtherwise;
 };
 
 void PrintTo(const ReplayCase& c, std::ostream* os)
@@ -188,6 +195,19 @@ TEST_P(Replay, stepsAreThoseOfTheMethod)
 
     EXPECT_EQ(steps->superTriangleMoved, c.superTriangleMoved);
     EXPECT_EQ(steps->oneRing, c.oneRing);
+    // where the point lies against each circle, exactly
+    ASSERT_EQ(steps->exactSide.size(), steps->before.size());
+    int otherwise = 0;
+    for (std::size_t s = 0; s < steps->before.size(); ++s) {
+        const TriRec& t = steps->before[s];
+        const PointRec &a = steps->points[static_cast<std::size_t>(t.V1)], &b = steps->points[static_cast<std::size_t>(t.V2)],
+                       &d = steps->points[static_cast<std::size_t>(t.V3)], &p = steps->points[static_cast<std::size_t>(n)];
+        const int sense = SignOf(EngineTest::Orient(a.X, a.Y, b.X, b.Y, d.X, d.Y));
+        EXPECT_EQ(steps->exactSide[s], sense == 0 ? -1 : SignOf(EngineTest::InCircle(a.X, a.Y, b.X, b.Y, d.X, d.Y, p.X, p.Y)) * sense);
+        const bool found = std::count(steps->conflicting.begin(), steps->conflicting.end(), static_cast<int>(s)) > 0;
+        otherwise += found != (steps->exactSide[s] >= 0);
+    }
+    EXPECT_EQ(otherwise, c.roundedOtherwise);
     ExpectStepsOfTheMethod(c.points, *steps, n);
     EXPECT_EQ(steps->result, std::vector<TriRec>(Module1::TriangleTable + 1, Module1::TriangleTable + count + 1));
 }
@@ -195,12 +215,12 @@ TEST_P(Replay, stepsAreThoseOfTheMethod)
 INSTANTIATE_TEST_SUITE_P(
     Presses, Replay,
     ::testing::Values(
-        ReplayCase{"ordinaryPress", RandomThenLast(11, 40, {3000, 2500}), false, true},
-        ReplayCase{"pressWideningTheBox", RandomThenLast(12, 40, {6500, 4800}), true, true},
+        ReplayCase{"ordinaryPress", RandomThenLast(11, 40, {3000, 2500}), false, true, 0},
+        ReplayCase{"pressWideningTheBox", RandomThenLast(12, 40, {6500, 4800}), true, true, 0},
         // the fifth and sixth points of six on one circle: ties that rounding decides
-        ReplayCase{"fiveOnOneCircle", FirstOfSixOnOneCircle(5), true, false},
-        ReplayCase{"sixOnOneCircle", EngineTest::SixCocircular(), false, false},
-        ReplayCase{"press497", RandomThenLast(13, Module1::MaxPoints, {2999, 2501}), false, true}),
+        ReplayCase{"fiveOnOneCircle", FirstOfSixOnOneCircle(5), true, false, 1},
+        ReplayCase{"sixOnOneCircle", EngineTest::SixCocircular(), false, false, 1},
+        ReplayCase{"press497", RandomThenLast(13, Module1::MaxPoints, {2999, 2501}), false, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A replay starts from the run to the point before that the last one kept where
@@ -368,10 +388,6 @@ void PrintTo(const CircleCase& c, std::ostream* os)
     *os << c.name;
 }
 
-int SignOf(__int128 v)
-{
-    return (v > 0) - (v < 0);
-}
 
 class Circles : public ::testing::TestWithParam<CircleCase> {};
 
@@ -391,12 +407,13 @@ TEST_P(Circles, flagsAreThoseOfAnExactCheck)
     const PointRec* super = P + n + 1;
     const int turning = SignOf(EngineTest::Orient(super[0].X, super[0].Y, super[1].X, super[1].Y, super[2].X, super[2].Y));
     std::vector<int> inside, inNoTriangle, turnedOther, flat;
-    std::vector<bool> corner(static_cast<std::size_t>(n) + 1, false), in(static_cast<std::size_t>(n) + 1, false);
+    std::vector<bool> in(static_cast<std::size_t>(n) + 1, false);
+    // the places of the triangles' corners: a point at one lies in a triangle, whatever its slot
+    std::vector<PointRec> corners;
     for (int t = 1; t <= count; ++t) {
         const TriRec& tri = Module1::TriangleTable[t];
         const PointRec &a = P[tri.V1], &b = P[tri.V2], &d = P[tri.V3];
-        corner[static_cast<std::size_t>(tri.V1)] = corner[static_cast<std::size_t>(tri.V2)] =
-            corner[static_cast<std::size_t>(tri.V3)] = true;
+        corners.insert(corners.end(), {a, b, d});
         const int sense = SignOf(EngineTest::Orient(a.X, a.Y, b.X, b.Y, d.X, d.Y));
         if (sense == 0)
             flat.push_back(t);
@@ -410,11 +427,15 @@ TEST_P(Circles, flagsAreThoseOfAnExactCheck)
                 in[static_cast<std::size_t>(i)] = true;
         }
     }
+    std::vector<PointRec> lonely;
     for (int i = 1; i <= n; ++i) {
         if (in[static_cast<std::size_t>(i)])
             inside.push_back(i);
-        if (!corner[static_cast<std::size_t>(i)])
+        // each place once
+        if (std::count(corners.begin(), corners.end(), P[i]) == 0 && std::count(lonely.begin(), lonely.end(), P[i]) == 0) {
             inNoTriangle.push_back(i);
+            lonely.push_back(P[i]);
+        }
     }
     EXPECT_EQ(check.insideACircle, inside);
     EXPECT_EQ(check.inNoTriangle, inNoTriangle);
@@ -445,6 +466,17 @@ TEST(CheckCircles, flagsATableThatBreaksTheRule)
     ASSERT_EQ(check.circles.size(), 1u);
     EXPECT_DOUBLE_EQ(check.circles[0].centreX, 50);
     EXPECT_DOUBLE_EQ(check.circles[0].radius, std::sqrt(5000.0));
+}
+
+// Regression: a point entered again at a corner's place was counted in no
+// triangle, as the table names the corner by the earlier slot. Point 4 is at
+// point 1's place, (0, 0), a corner of the one triangle; point 5 sits alone at
+// (500, 500), entered twice, and counts once.
+TEST(CheckCircles, aRepeatedPointAtACornerIsInItsTriangles)
+{
+    EngineTest::LoadPoints({{0, 0}, {100, 0}, {0, 100}, {0, 0}, {500, 500}, {500, 500}});
+    Module1::TriangleTable[1] = TriRec{1, 2, 3};
+    EXPECT_EQ(Module1::CheckCircles(6, 1).inNoTriangle, std::vector<int>{5});
 }
 
 Points WithRepeats(unsigned seed)
@@ -565,7 +597,13 @@ INSTANTIATE_TEST_SUITE_P(
         // one gap of six corners and one of three
         CutCase{"random40", Random(42, 40), 2, false},
         CutCase{"sixOnOneCircle", EngineTest::SixCocircular(), 0, false},
-        CutCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, false}),
+        CutCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, false},
+        // points on the hull's sides: each piece of a side is a kept triangle's edge
+        CutCase{"grid3x3", EngineTest::Lattice(3, 3, 300, 100, 100), 0, false},
+        // and a true gap beside one: (300, 100) lies on the hull's side from (200, 100) to (400, 100);
+        // the gap (200, 100), (300, 100), (500, 200) has its circle's centre at (250, 450), radius²
+        // 125000, which holds the super-triangle corner (350, 750) at 100000
+        CutCase{"sideAndGap", {{300, 100}, {500, 200}, {200, 100}, {400, 100}}, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,6 +28,8 @@ const std::vector<Caption::Entry> EveryMark = {
     {Mark::InsideACircle, "ring: inside a circle"},
     {Mark::InNoTriangle, "square: in no triangle"},
     {Mark::Centre, "slanted cross: a circle's centre"},
+    {Mark::Outline, "outlined: the triangle explored"},
+    {Mark::Reached, "dashed: what Tab reached"},
 };
 
 // The colours other than white within a rectangle of an image.
@@ -83,6 +85,8 @@ private slots:
     void swatchesAreTheMarksAsPainted_data();
     void swatchesAreTheMarksAsPainted();
     void swatchesDifferInGreyscale();
+    void outlinesAreTheirSwatchesAsPainted_data();
+    void outlinesAreTheirSwatchesAsPainted();
     void noCaptionLeavesThePixelsAsTheyWere();
 
 private:
@@ -170,6 +174,9 @@ void CaptionBandTest::swatchesAreTheMarksAsPainted_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<QColor>("highlight");
     for (std::size_t k = 0; k < EveryMark.size(); ++k) {
+        // the outlines are the highlight's, below
+        if (EveryMark[k].mark == Mark::Outline || EveryMark[k].mark == Mark::Reached)
+            continue;
         QTest::newRow(qPrintable(EveryMark[k].words)) << int(k) << QColor();
         QTest::newRow(qPrintable(EveryMark[k].words + " on gold")) << int(k) << QColor("#ffd700");
     }
@@ -204,6 +211,37 @@ void CaptionBandTest::swatchesAreTheMarksAsPainted()
     QVERIFY2(mark == sample, qPrintable(QStringLiteral("%1 colours in the mark, %2 in the swatch")
                                             .arg(mark.size())
                                             .arg(sample.size())));
+}
+
+void CaptionBandTest::outlinesAreTheirSwatchesAsPainted_data()
+{
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("the triangle explored") << false;
+    QTest::newRow("the object Tab reached") << true;
+}
+
+void CaptionBandTest::outlinesAreTheirSwatchesAsPainted()
+{
+    QFETCH(bool, reached);
+    // a triangle outlined over a black line that crosses it, as exploring and Tab outline one
+    picture->Line(0, twips(150), float(Area.width), twips(150));
+    const QPointF corners[3] = {QPointF(twips(150), twips(100)), QPointF(twips(300), twips(120)),
+                                QPointF(twips(200), twips(200))};
+    Picture1::Highlight shown;
+    std::copy(std::begin(corners), std::end(corners), shown.corners);
+    if (reached)
+        shown.outline = {corners[0], corners[1], corners[2]};
+    picture->SetHighlight(shown);
+    const Caption::Entry entry{reached ? Mark::Reached : Mark::Outline, "outlined"};
+    picture->SetCaption(Caption{"Triangle 1 of 1.", {entry}});
+    const QImage image = widgetImage();
+    const QRect place = *picture->captionArea();
+    const QRect swatch =
+        CaptionBand(Caption{"Triangle 1 of 1.", {entry}}, picture->font(), place.width()).swatch(0).translated(place.topLeft());
+    // the outline's colours, away from the black line, and the swatch's
+    const QRect side = QRect(QPoint(150, 100), QPoint(300, 122)).translated(picture->contentsRect().topLeft());
+    QVERIFY(!place.intersects(side));
+    QCOMPARE(Colours(image, side), Colours(image, swatch));
 }
 
 void CaptionBandTest::swatchesDifferInGreyscale()

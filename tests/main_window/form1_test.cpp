@@ -12,14 +12,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <random>
+#include <tuple>
 
 #include "accessibilityevents.h"
 #include "accessiblerole.h"
 #include "drawingcheck.h"
 #include "form1.h"
+#include "insertionfacts.h"
+#include "keylist.h"
 #include "messagecatcher.h"
+#include "methodfacts.h"
 #include "module1.h"
 #include "picture1.h"
 #include "twips.h"
@@ -42,13 +48,79 @@ using KeyMoves = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
 // what F1 says of the keys
 const QString Keys = QStringLiteral("Arrow keys move the position by a pixel, with Shift by ten; Space or Return adds "
                                     "a point there; Page Down and Page Up outline the next or previous triangle; I "
-                                    "replays the last insertion, Page Down and Page Up stepping through it; C previews a "
+                                    "replays the construction from its last insertion, Page Down and Page Up stepping "
+                                    "through it and on into the insertions before and after; Ctrl+Page Down and "
+                                    "Ctrl+Page Up go to the next or previous insertion; Home and End go to the first or "
+                                    "last insertion; A plays the construction from its first insertion, a step a second, "
+                                    "and pauses and plays on; + and - play faster or slower; C previews a "
                                     "point at the position; S shows the super-triangle and the gaps it leaves; P marks "
                                     "every point; E shows every circle and flags what breaks the empty-circle rule; "
                                     "T outlines the triangle that holds the position, with its circle, following the "
                                     "arrows; Tab and Shift+Tab step through the triangles, edges, gaps and points a "
                                     "view shows, naming each; Escape ends these; F1 shows and says these keys, and "
                                     "closes them again.");
+
+// A pacer the test advances itself.
+struct FakePacer : Pacer {
+    int interval = 0;
+    bool running = false;
+    std::function<void()> tick;
+    void Start(int milliseconds, std::function<void()> given) override
+    {
+        interval = milliseconds;
+        tick = std::move(given);
+        running = true;
+    }
+    void Stop() override { running = false; }
+    // the pause ends
+    void Elapse()
+    {
+        if (running)
+            tick();
+    }
+};
+
+// Whether a pixel within one of p has the colour.
+bool Near(const QImage& image, QPointF p, const QColor& colour)
+{
+    for (int y = int(p.y()) - 1; y <= int(p.y()) + 1; ++y)
+        for (int x = int(p.x()) - 1; x <= int(p.x()) + 1; ++x)
+            if (image.valid(x, y) && image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// Four points around a fifth, in twips: inserting the fifth removes the two
+// triangles on the diagonal from 100, 100 to 320, 280 pixels and fans the four
+// sides of their quadrilateral.
+const std::pair<int, int> AroundAFifth[] = {{1500, 1500}, {4500, 1200}, {4800, 4200}, {1200, 4500}, {2200, 3800}};
+
+// The insertion and step of the replay that the description names.
+QPair<int, int> ReplayPlace(const QString& description)
+{
+    static const QRegularExpression place(QStringLiteral("Insertion (\\d+) of \\d+: .* Step (\\d) of 5: "));
+    const QRegularExpressionMatch m = place.match(description);
+    return m.hasMatch() ? qMakePair(m.captured(1).toInt(), m.captured(2).toInt()) : qMakePair(0, 0);
+}
+
+// Places on the circle, in pixels of the white area, inside it and clear of
+// the keyboard's cross, the caption band and the regions given.
+QList<QPointF> OnCircle(const Module1::TriangleFacts& circle, const Picture1* picture, const QList<QPolygonF>& regions)
+{
+    const QRect band = picture->captionArea().value_or(QRect()).translated(-picture->contentsRect().topLeft());
+    QList<QPointF> places;
+    for (int degrees = 0; degrees < 360 && circle.hasCircle; degrees += 5) {
+        const double a = degrees * std::numbers::pi / 180;
+        const QPointF p = QPointF(circle.centreX + circle.radius * std::cos(a), circle.centreY + circle.radius * std::sin(a)) / 15;
+        const bool clear = QLineF(p, picture->keyPosition()).length() > 14 && p.x() > 2 && p.y() > 2 && p.x() < 446
+                        && p.y() < 326 && !band.adjusted(-3, -3, 3, 3).contains(p.toPoint())
+                        && std::none_of(regions.begin(), regions.end(),
+                                        [&](const QPolygonF& r) { return r.containsPoint(p, Qt::OddEvenFill); });
+        if (clear)
+            places << p;
+    }
+    return places;
+}
 
 bool SamePoints(const std::array<Module1::PointRec, 501>& before)
 {
@@ -78,9 +150,11 @@ private slots:
     void pressesAddOnlyInsideTheWhiteArea();
     void readerHearsWhatTheLabelsShow();
     void menusKeepTheirNames();
+    void keyHelpReadsALineAtATime();
     void pointsOnOneLineLeaveSurfaceBlank();
     void coincidentPointsShowOneMessagePerPress();
     void doubleClickEntersPointTwice();
+    void pressAtAnEarlierPointSaysSoAndAddsIt();
     void drawingSurvivesHideShowAndRepaint();
     void pressPastFullTableIsRefused_data();
     void pressPastFullTableIsRefused();
@@ -98,12 +172,20 @@ private slots:
     void exploringLeavesTheTablesAndEscapeThePixels();
     void exploredTriangleShowsTheCircleTested();
     void replayShowsEachStepAndLeavesTheTables();
+    void replayStepsDrawWhatTheySay();
+    void replaySaysWhereRoundingDecidedATie();
+    void replayGoesThroughTheWholeConstruction();
+    void playStepsAtItsPaceAndStops();
     void viewsEndOnANewPointAndOnAMousePress();
     void everyViewLeavesTheTablesAndEscapeThePixels();
     void circlesViewFlagsWhatBreaksTheRule();
     void pointsOnOneLineShowWhenMarked();
+    void circlesViewSaysOnlyWhatHolds_data();
+    void circlesViewSaysOnlyWhatHolds();
+    void superTriangleViewZoomsOutToItsCorners();
     void superTriangleViewShowsWhyAHullTriangleIsMissing();
     void previewIsTheInsertionSpaceThenMakes();
+    void previewDrawsItsCirclesOverTheDrawing();
     void keysWorkWhileAboutIsOpen();
     void readerMeetsTheControlsInVisualOrder();
 
@@ -393,6 +475,9 @@ void Form1Test::readerHearsWhatTheLabelsShow()
         QCOMPARE(heard.Announced(picture, QAccessible::DescriptionChanged), described);
     }
     QCOMPARE(heard.Announced(picture, QAccessible::NameChanged), QStringList());
+    // the same as the text a braille line keeps, replaced at once on every change
+    QCOMPARE(heard.Announced(picture, QAccessible::TextUpdated), described);
+    QCOMPARE(ReadText(picture), described.last());
     // and an announcement each time, the numbers first
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
              (QStringList{"1 point, 0 triangles", "2 points, 0 triangles", "3 points, 1 triangle"}));
@@ -400,6 +485,35 @@ void Form1Test::readerHearsWhatTheLabelsShow()
     // the keys are told on request
     key(Qt::Key_F1);
     QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), Keys);
+}
+
+void Form1Test::keyHelpReadsALineAtATime()
+{
+    AccessibilityEvents heard;
+    const QPoint position = picture->keyPosition();
+    key(Qt::Key_F1);
+    QCOMPARE(ReadText(picture), QStringLiteral("Key help: Down and Up read the keys one at a time; F1 or Escape closes it."));
+    // each line said and kept as the text a braille line shows, the first and the last where they stop
+    const int keys = static_cast<int>(KeyList::Keys.size());
+    const QString first = QStringLiteral("Key 1 of %1: Arrow keys move the position by a pixel, with Shift by ten.").arg(keys);
+    const QString second = QStringLiteral("Key 2 of %1: Space or Return adds a point there.").arg(keys);
+    const QString last = QStringLiteral("Key %1 of %1: Alt+F and Alt+A open the File menu and About.").arg(keys);
+    for (const auto& [pressed, times, line] : {std::tuple{Qt::Key_Down, 1, first}, std::tuple{Qt::Key_Down, 1, second},
+                                              std::tuple{Qt::Key_Up, 3, first}, std::tuple{Qt::Key_Down, keys + 5, last}}) {
+        key(pressed, {}, times);
+        QCOMPARE(ReadText(picture), line);
+        QCOMPARE(Heard(picture, QAccessible::Description), line);
+        QCOMPARE(heard.Last(announcer(), AnnouncedBy), line);
+    }
+    // the arrows read the help rather than move the position beneath it
+    QCOMPARE(picture->keyPosition(), position);
+    key(Qt::Key_Escape);
+    QVERIFY(!picture->keyHelpShown());
+    QCOMPARE(ReadText(picture), QStringLiteral("No points yet. At 222, 162. F1 for the keys."));
+    // and from the start again when it opens again
+    key(Qt::Key_F1);
+    key(Qt::Key_Down);
+    QCOMPARE(ReadText(picture), first);
 }
 
 void Form1Test::menusKeepTheirNames()
@@ -429,12 +543,22 @@ void Form1Test::pointsOnOneLineLeaveSurfaceBlank()
 
 void Form1Test::coincidentPointsShowOneMessagePerPress()
 {
+    AccessibilityEvents heard;
     click(300, 300);
     click(300, 300);
     QVERIFY(catcher->messages.isEmpty());
     // three equal points meet the coincidence once per insertion
     click(300, 300);
     QCOMPARE(catcher->messages, QStringList{Module1::CoincidentMessage});
+    // read by its text, which a screen reader then says and brailles with the alert; where the
+    // key's echo cuts that short (Qt 6.8 with Orca 48), the OK button says it too
+    const QString button = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QString::fromLatin1(Module1::CoincidentMessage) : QString();
+    QCOMPARE(catcher->readAs, QStringList{QStringLiteral("alert %1; OK: %2").arg(Module1::CoincidentMessage, button)});
+    // the counts then said once, by the drawing area's description as the focus returns to it
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy),
+             (QStringList{"1 point, 0 triangles", "2 points, 0 triangles. Point 2 is at the same place as point 1",
+                          "Point 3 is at the same place as points 1 and 2"}));
+    QCOMPARE(Heard(picture, QAccessible::Description), QStringLiteral("3 points, 0 triangles. At 222, 162."));
     click(300, 300);
     QCOMPARE(catcher->messages, QStringList(2, Module1::CoincidentMessage));
     QCOMPARE(points(), QStringLiteral("Points: 4"));
@@ -456,6 +580,26 @@ void Form1Test::doubleClickEntersPointTwice()
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(points(), QStringLiteral("Points: 2"));
     QVERIFY(Module1::PointTable[2] == Module1::PointTable[1]);
+}
+
+void Form1Test::pressAtAnEarlierPointSaysSoAndAddsIt()
+{
+    AccessibilityEvents heard;
+    // the first two places are marked only; the third press is at the first's place
+    for (const QPoint& at : {QPoint(300, 300), QPoint(900, 300), QPoint(300, 300), QPoint(600, 1200),
+                             QPoint(300, 300), QPoint(300, 300), QPoint(300, 315)})
+        click(at.x(), at.y());
+    // each press adds its point, as the tables have it
+    QCOMPARE(points(), QStringLiteral("Points: 7"));
+    QCOMPARE(Module1::PointTable[3], Module1::PointTable[1]);
+    QCOMPARE(Module1::PointTable[6], Module1::PointTable[1]);
+    QVERIFY(!(Module1::PointTable[7] == Module1::PointTable[1]));
+    // said after the counts, which stay as they are; a pixel away is a place of its own
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).mid(2),
+             (QStringList{"3 points, 0 triangles. Point 3 is at the same place as point 1", "4 points, 1 triangle",
+                          "5 points, 1 triangle. Point 5 is at the same place as points 1 and 3",
+                          "6 points, 1 triangle. Point 6 is at the same place as point 1 and 2 others",
+                          "7 points, 2 triangles"}));
 }
 
 void Form1Test::drawingSurvivesHideShowAndRepaint()
@@ -950,30 +1094,299 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
         QVERIFY2(shown != previous, qPrintable(QStringLiteral("step %1 looks like the one before").arg(step)));
         previous = shown;
         QVERIFY2(Heard(picture, QAccessible::Description)
-                     .contains(QStringLiteral("Replay of the last insertion, step %1 of 5. ").arg(step)),
+                     .contains(QStringLiteral("Replay of the construction. Insertion 4 of 4: point 4 at 200, 166. "
+                                              "Step %1 of 5: ")
+                                   .arg(step)),
                  qPrintable(Heard(picture, QAccessible::Description)));
         key(Qt::Key_PageDown);
     }
     // Page Down stops at the last step, which says so again
     QCOMPARE(replayed.Announced(announcer(), AnnouncedBy).last(),
-             QStringLiteral("Last step: 6 triangles with a super-triangle corner dropped; 3 triangles."));
+             QStringLiteral("Last step: 6 triangles with a super-triangle corner dropped; 3 triangles remain."));
     key(Qt::Key_PageUp, {}, 9);
     // point 4 inside the others' box: the same super-triangle; 3 points in it made
     // 7 triangles; deep inside the first three points' triangle, only that one's
     // circle holds it, so the hole has its 3 sides
     const QStringList spoken = replayed.Announced(announcer(), AnnouncedBy);
     QCOMPARE(spoken.mid(0, 5),
-             (QStringList{"Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles.",
-                          "The circles of 1 of 7 triangles contain point 4.", "The hole has 3 edges.",
-                          "3 new triangles.", "Last step: 6 triangles with a super-triangle corner dropped; 3 triangles."}));
-    // Page Up stops at the first step
-    QCOMPARE(spoken.last(), QStringLiteral("Replay of the last insertion, step 1 of 5. Before point 4 at 200, 166: 7 triangles."));
+             (QStringList{"Replay of the construction. Insertion 4 of 4: point 4 at 200, 166. Step 1 of 5: 7 triangles, "
+                          "counting those with a super-triangle corner.",
+                          "Step 2 of 5: The circles of 1 of 7 triangles contain point 4.", "Step 3 of 5: The hole has 3 edges.",
+                          "Step 4 of 5: 3 new triangles.",
+                          "Last step: 6 triangles with a super-triangle corner dropped; 3 triangles remain."}));
+    // Page Up runs on into the insertion before
+    QCOMPARE(spoken.at(9), QStringLiteral("Step 1 of 5: 7 triangles, counting those with a super-triangle corner."));
+    // the run's super-triangle is the one of all four points, which the drawing of three had not
+    QCOMPARE(spoken.at(10), QStringLiteral("Insertion 3 of 4: point 3 at 200, 300. Step 5 of 5: 6 triangles with a "
+                                          "super-triangle corner dropped; 1 triangle remains. The run's super-triangle is that of "
+                                          "all 4 points, not the one the drawing had before point 3, so the pictures "
+                                          "differ from that drawing."));
 
     key(Qt::Key_Escape);
     QCOMPARE(surfaceImage(), before);
     QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
     QVERIFY(SamePoints(pointsBefore));
     QVERIFY(!Heard(picture, QAccessible::Description).contains(QStringLiteral("Replay")));
+}
+
+// Six points on one circle (centre 225, 225 twips, radius² 56250): the last
+// lies exactly on the circle of every triangle of the first five, and the
+// method's rounded test leaves one of those triangles standing. Previewed at
+// the sixth's place after the first five, the position lies on the circle of
+// each found triangle whose corners are all among them, and strictly inside or
+// outside that of any with a super-triangle corner, which is not on that circle.
+void Form1Test::replaySaysWhereRoundingDecidedATie()
+{
+    for (const auto& [x, y] : {std::pair{150, 0}, {300, 0}, {150, 450}, {0, 300}, {450, 300}, {450, 150}})
+        click(x, y);
+    AccessibilityEvents heard;
+    key(Qt::Key_I);
+    key(Qt::Key_PageDown, {}, 2);
+    const QStringList said = heard.Announced(announcer(), AnnouncedBy);
+    QCOMPARE(said.size(), 3);
+    QVERIFY2(said[1].endsWith(QStringLiteral("The rounded circle test put point 6 outside a circle it lies on.")),
+             qPrintable(said[1]));
+    QVERIFY2(said[2].endsWith(QStringLiteral("The rounded circle test put point 6 outside a circle it lies on, so the "
+                                             "hole is not one ring.")),
+             qPrintable(said[2]));
+    key(Qt::Key_Escape);
+
+    // the preview at the sixth point's place, 30, 10, with the first five alone
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    picture = form->findChild<Picture1*>("Picture1");
+    for (const auto& [x, y] : {std::pair{150, 0}, {300, 0}, {150, 450}, {0, 300}, {450, 300}})
+        click(x, y);
+    key(Qt::Key_Left, Qt::ShiftModifier, 19);
+    key(Qt::Key_Left, {}, 2);
+    key(Qt::Key_Up, Qt::ShiftModifier, 15);
+    key(Qt::Key_Up, {}, 2);
+    QCOMPARE(picture->keyPosition(), QPoint(30, 10));
+    const std::optional<Module1::InsertionSteps> dryRun = Module1::DryRunInsertion(5, {450, 150});
+    QVERIFY(dryRun);
+    int on = 0;
+    for (int slot : dryRun->conflicting) {
+        const Module1::TriRec& t = dryRun->before[static_cast<std::size_t>(slot)];
+        on += t.V1 <= 5 && t.V2 <= 5 && t.V3 <= 5;
+    }
+    const int found = static_cast<int>(dryRun->conflicting.size());
+    QVERIFY(on > 0);
+    AccessibilityEvents previewed;
+    key(Qt::Key_C);
+    const QString words = previewed.Announced(announcer(), AnnouncedBy).last();
+    QVERIFY2(words.contains(on == found       ? QStringLiteral("It lies on each of them, inside none.")
+                            : found - on == 1 ? QStringLiteral("It lies on %1 of them, inside the other.").arg(on)
+                                              : QStringLiteral("It lies on %1 of them, inside the others.").arg(on)),
+             qPrintable(words));
+}
+
+void Form1Test::replayStepsDrawWhatTheySay()
+{
+    for (const auto& [x, y] : AroundAFifth)
+        click(x, y);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 4"));
+    AccessibilityEvents heard;
+    key(Qt::Key_I);
+    const QColor black(Qt::black);
+    const QColor marked = picture->markColour();
+    // on the diagonal, clear of the new point and its fan
+    const QPointF diagonal(188, 172);
+    // the middle of the drawing's edge from the new point to 100, 100
+    const QPointF newEdge(123.3, 176.7);
+    // on the edge from 80, 300 to the super-triangle's corner at -280, -50
+    const QPointF superEdge(8, 230);
+    // the middle of the hole's side from 100, 100 to 300, 80, and of the new edge to 80, 300
+    const QPointF holeSide(200, 90);
+    const QPointF fanEdge(113.3, 276.7);
+    // places on the circle of the conflicting triangle 320, 280; 100, 100; 80, 300, outside
+    // the two conflicting triangles
+    const Module1::TriangleFacts circle = Module1::DescribeTriangle({4800, 4200}, {1500, 1500}, {1200, 4500});
+    QVERIFY(circle.hasCircle);
+    const QPolygonF hole({QPointF(100, 100), QPointF(300, 80), QPointF(320, 280), QPointF(80, 300)});
+    surfaceImage();
+    const QList<QPointF> onCircle = OnCircle(circle, picture, {hole});
+    QVERIFY(onCircle.size() >= 10);
+    const auto circleShown = [&](const QImage& image) {
+        const auto shown = std::count_if(onCircle.begin(), onCircle.end(), [&](QPointF p) { return Near(image, p, marked); });
+        return shown >= onCircle.size() * 8 / 10;
+    };
+
+    struct Probe {
+        QPointF at;
+        QColor colour;
+        bool set;
+    };
+    const QList<QList<Probe>> steps = {
+        // the triangulation before the point, the drawing hidden
+        {{diagonal, black, true}, {superEdge, black, true}, {newEdge, black, false}},
+        // the conflicting triangles over it
+        {{diagonal, black, true}, {superEdge, black, true}, {newEdge, black, false}},
+        // the hole: the diagonal gone, its sides marked, the rest standing
+        {{diagonal, black, false}, {diagonal, marked, false}, {holeSide, marked, true}, {superEdge, black, true}},
+        // the fan marked, the standing triangles not
+        {{fanEdge, marked, true}, {superEdge, black, true}, {superEdge, marked, false}, {diagonal, black, false}},
+        // the drawing, without the super-triangle's triangles
+        {{newEdge, black, true}, {superEdge, black, false}, {diagonal, black, false}},
+    };
+    for (int step = 1; step <= 5; ++step) {
+        const QImage image = surfaceImage();
+        for (const Probe& probe : steps[step - 1]) {
+            QVERIFY2(Near(image, probe.at, probe.colour) == probe.set,
+                     qPrintable(QStringLiteral("step %1 at %2, %3: %4 expected %5")
+                                    .arg(step)
+                                    .arg(probe.at.x())
+                                    .arg(probe.at.y())
+                                    .arg(probe.colour.name())
+                                    .arg(probe.set ? "set" : "unset")));
+        }
+        // the circles of the conflicting triangles in step 2 alone
+        QVERIFY2(circleShown(image) == (step == 2), qPrintable(QStringLiteral("step %1").arg(step)));
+        key(Qt::Key_PageDown);
+    }
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).mid(0, 5),
+             (QStringList{"Replay of the construction. Insertion 5 of 5: point 5 at 146, 253. Step 1 of 5: 9 triangles, "
+                          "counting those with a super-triangle corner.",
+                          "Step 2 of 5: The circles of 2 of 9 triangles contain point 5.", "Step 3 of 5: The hole has 4 edges.",
+                          "Step 4 of 5: 4 new triangles.",
+                          "Last step: 7 triangles with a super-triangle corner dropped; 4 triangles remain."}));
+}
+
+void Form1Test::replayGoesThroughTheWholeConstruction()
+{
+    for (const auto& [x, y] : AroundAFifth)
+        click(x, y);
+    const auto place = [&] { return ReplayPlace(Heard(picture, QAccessible::Description)); };
+    AccessibilityEvents heard;
+    // it opens at the last insertion; Home goes to the first
+    key(Qt::Key_I);
+    QCOMPARE(place(), qMakePair(5, 1));
+    key(Qt::Key_Home);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(),
+             QStringLiteral("Insertion 1 of 5: point 1 at 100, 100. Step 1 of 5: 1 triangle, counting those with a "
+                            "super-triangle corner."));
+    // Page Down steps through every insertion in turn, and stops at the last step of the last
+    QList<QPair<int, int>> visited{place()};
+    for (int k = 0; k < 26; ++k) {
+        key(Qt::Key_PageDown);
+        visited << place();
+    }
+    QList<QPair<int, int>> expected;
+    for (int insertion = 1; insertion <= 5; ++insertion)
+        for (int step = 1; step <= 5; ++step)
+            expected << qMakePair(insertion, step);
+    QCOMPARE(visited.mid(0, 25), expected);
+    QCOMPARE(visited.mid(25), (QList<QPair<int, int>>{{5, 5}, {5, 5}}));
+    // and Page Up back through them to the first step of the first
+    QList<QPair<int, int>> back;
+    for (int k = 0; k < 26; ++k) {
+        key(Qt::Key_PageUp);
+        back << place();
+    }
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(back.mid(0, 24), expected.mid(1));
+    QCOMPARE(back.mid(24), (QList<QPair<int, int>>{{1, 1}, {1, 1}}));
+    // Ctrl+Page Down and Up go from insertion to insertion, at its first step; End to the last
+    QList<int> insertions;
+    for (int k = 0; k < 5; ++k) {
+        key(Qt::Key_PageDown, Qt::ControlModifier);
+        insertions << place().first;
+        QCOMPARE(place().second, 1);
+    }
+    QCOMPARE(insertions, (QList<int>{2, 3, 4, 5, 5}));
+    key(Qt::Key_PageUp, Qt::ControlModifier, 2);
+    QCOMPARE(place(), qMakePair(3, 1));
+    key(Qt::Key_End);
+    QCOMPARE(place(), qMakePair(5, 1));
+    // insertions 2 to 4 were drawn under smaller super-triangles: said once, kept for Where Am I
+    const QString differ = QStringLiteral("not the one the drawing had before point");
+    const QStringList spoken = heard.Announced(announcer(), AnnouncedBy);
+    QCOMPARE(std::count_if(spoken.begin(), spoken.end(), [&](const QString& s) { return s.contains(differ); }), 1);
+    key(Qt::Key_Home);
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    QVERIFY(Heard(picture, QAccessible::Description).contains(differ));
+    // the keys move nothing outside the replay
+    key(Qt::Key_Escape);
+    const QImage plain = surfaceImage();
+    for (const auto& [k, modifiers] : KeyMoves{{Qt::Key_Home, {}}, {Qt::Key_End, {}}, {Qt::Key_PageDown, Qt::ControlModifier}})
+        key(k, modifiers);
+    QCOMPARE(surfaceImage(), plain);
+}
+
+void Form1Test::playStepsAtItsPaceAndStops()
+{
+    auto owned = std::make_unique<FakePacer>();
+    FakePacer* pacer = owned.get();
+    form->SetPacer(std::move(owned));
+    AccessibilityEvents heard;
+    click(1500, 1500);
+    click(4500, 1200);
+    key(Qt::Key_A);
+    QVERIFY(!pacer->running);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(),
+             QStringLiteral("No insertion to replay: the drawing triangulates from the third point on."));
+    for (const auto& [x, y] : AroundAFifth)
+        if (x != 1500 && x != 4500)
+            click(x, y);
+    const auto place = [&] { return ReplayPlace(Heard(picture, QAccessible::Description)); };
+
+    // from the first insertion, about a step a second
+    key(Qt::Key_A);
+    QVERIFY(pacer->running);
+    QCOMPARE(pacer->interval, 1000);
+    QVERIFY(heard.Announced(announcer(), AnnouncedBy).last().startsWith(
+        QStringLiteral("Playing. Replay of the construction. Insertion 1 of 5: ")));
+    QCOMPARE(place(), qMakePair(1, 1));
+    const int said = heard.Announced(announcer(), AnnouncedBy).size();
+    QImage previous = surfaceImage();
+    for (int step = 2; step <= 7; ++step) {
+        pacer->Elapse();
+        QCOMPARE(place(), qMakePair(1 + (step - 1) / 5, 1 + (step - 1) % 5));
+        // each step drawn and said
+        QVERIFY(surfaceImage() != previous);
+        previous = surfaceImage();
+        QCOMPARE(heard.Announced(announcer(), AnnouncedBy).size(), said + step - 1);
+    }
+    // + and - change the pace, and say it
+    key(Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(pacer->interval, 700);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), QStringLiteral("A step every 0.7 seconds"));
+    key(Qt::Key_Minus, {}, 2);
+    QCOMPARE(pacer->interval, 1500);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), QStringLiteral("A step every 1.5 seconds"));
+    QVERIFY(pacer->running);
+    QCOMPARE(place(), qMakePair(2, 2));
+    // A pauses, and A again plays on from there
+    key(Qt::Key_A);
+    QVERIFY(!pacer->running);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), QStringLiteral("Paused"));
+    key(Qt::Key_A);
+    QVERIFY(pacer->running);
+    pacer->Elapse();
+    QCOMPARE(place(), qMakePair(2, 3));
+    // to the result, where it stops
+    for (int k = 0; k < 30 && pacer->running; ++k)
+        pacer->Elapse();
+    QVERIFY(!pacer->running);
+    QCOMPARE(place(), qMakePair(5, 5));
+    QVERIFY(heard.Announced(announcer(), AnnouncedBy).last().startsWith(QStringLiteral("Last step: ")));
+
+    // Escape, another view's key, a new point and a mouse press each stop it
+    const QList<std::function<void()>> stops = {
+        [&] { key(Qt::Key_Escape); },
+        [&] { key(Qt::Key_C); },
+        [&] { key(Qt::Key_Space); },
+        [&] { QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 1)); },
+    };
+    for (const std::function<void()>& stop : stops) {
+        key(Qt::Key_A);
+        QVERIFY(pacer->running);
+        QCOMPARE(place(), qMakePair(1, 1));
+        stop();
+        QVERIFY(!pacer->running);
+        QCOMPARE(place(), qMakePair(0, 0));
+        key(Qt::Key_Escape);
+    }
 }
 
 void Form1Test::viewsEndOnANewPointAndOnAMousePress()
@@ -1032,11 +1445,14 @@ void Form1Test::everyViewLeavesTheTablesAndEscapeThePixels()
     const auto trianglesBefore = std::to_array(Module1::TriangleTable);
     const auto pointsBefore = std::to_array(Module1::PointTable);
     const QImage before = surfaceImage();
-    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E}) {
+    for (const Qt::Key view : {Qt::Key_I, Qt::Key_C, Qt::Key_S, Qt::Key_P, Qt::Key_E, Qt::Key_T}) {
         key(view);
         QVERIFY(surfaceImage() != before);
         key(Qt::Key_PageDown, {}, 2);
-        key(Qt::Key_Escape);
+        // an object outlined, and the key help over it
+        key(Qt::Key_Tab, {}, 2);
+        key(Qt::Key_F1);
+        key(Qt::Key_Escape, {}, 2);
         QCOMPARE(surfaceImage(), before);
         QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
         QVERIFY(SamePoints(pointsBefore));
@@ -1101,6 +1517,52 @@ void Form1Test::pointsOnOneLineShowWhenMarked()
              (QStringList{"3 points marked.", "3 points lie in no triangle: they are on one line."}));
     // each point flagged with a ring
     QCOMPARE(surfaceImage().pixelColor(100 + 6, 100), QColor(200, 0, 0));
+}
+
+void Form1Test::circlesViewSaysOnlyWhatHolds_data()
+{
+    QTest::addColumn<QList<QPoint>>("presses");
+    QTest::addColumn<QString>("said");
+    // three points on one circle are every triangle's; two points make no triangle, on one line or not
+    QTest::newRow("one triangle") << QList<QPoint>{{1500, 1500}, {4500, 1500}, {3000, 4500}}
+                                  << QStringLiteral("The 1 circle is empty.");
+    QTest::newRow("two points") << QList<QPoint>{{1500, 1500}, {4500, 3000}}
+                                << QStringLiteral("2 points lie in no triangle.");
+}
+
+void Form1Test::circlesViewSaysOnlyWhatHolds()
+{
+    QFETCH(QList<QPoint>, presses);
+    QFETCH(QString, said);
+    for (const QPoint& p : presses)
+        click(p.x(), p.y());
+    AccessibilityEvents heard;
+    key(Qt::Key_E);
+    QCOMPARE(heard.Announced(announcer(), AnnouncedBy).last(), said);
+}
+
+void Form1Test::superTriangleViewZoomsOutToItsCorners()
+{
+    // the super-triangle's corners at -200, -10; 200, 590 and 600, -10 pixels, far outside the
+    // white area, all come into it: ten pixels below the top its lower sides cross the row
+    // on either side of the middle, where at the drawing's own scale they lie far outside
+    click(1500, 3000);
+    click(4500, 3000);
+    click(3000, 2700);
+    key(Qt::Key_S);
+    const QImage zoomed = surfaceImage();
+    const QRect band = picture->captionArea().value_or(QRect()).translated(-picture->contentsRect().topLeft());
+    QVERIFY2(band.isEmpty() || band.top() > zoomed.height() / 2, "the caption lies along the top, over the row tested");
+    QList<int> at;
+    // inside the focus frame
+    for (int x = 3; x < zoomed.width() - 3; ++x) {
+        if (zoomed.pixelColor(x, 10) == picture->markColour())
+            at << x;
+    }
+    QVERIFY(!at.isEmpty());
+    QVERIFY2(at.first() > 40 && at.first() < zoomed.width() / 2 && at.last() > zoomed.width() / 2
+                 && at.last() < zoomed.width() - 40,
+             qPrintable(QStringLiteral("%1 to %2").arg(at.first()).arg(at.last())));
 }
 
 void Form1Test::superTriangleViewShowsWhyAHullTriangleIsMissing()
@@ -1172,7 +1634,79 @@ void Form1Test::previewIsTheInsertionSpaceThenMakes()
     key(Qt::Key_I);
     key(Qt::Key_PageDown);
     const QString replayed = heard.Announced(announcer(), AnnouncedBy).last();
-    QVERIFY2(replayed.startsWith(QStringLiteral("The circles of %1 of ").arg(preview.captured(3))), qPrintable(replayed));
+    QVERIFY2(replayed.startsWith(QStringLiteral("Step 2 of 5: The circles of %1 of ").arg(preview.captured(3))),
+             qPrintable(replayed));
+}
+
+void Form1Test::previewDrawsItsCirclesOverTheDrawing()
+{
+    AccessibilityEvents heard;
+    // two points are enough: the third is the first the method inserts
+    click(1500, 1500);
+    click(4500, 1200);
+    key(Qt::Key_Up);
+    const QImage two = surfaceImage();
+    key(Qt::Key_C);
+    const QString twoSaid = heard.Announced(announcer(), AnnouncedBy).last();
+    QVERIFY2(twoSaid.contains(QRegularExpression(QStringLiteral("^\\d+ circles? contains? the position\\."))),
+             qPrintable(twoSaid));
+    QVERIFY(surfaceImage() != two);
+    key(Qt::Key_Escape);
+
+    click(4800, 4200);
+    click(1200, 4500);
+    key(Qt::Key_C);
+    const QImage image = surfaceImage();
+    const QColor black(Qt::black);
+    const QColor marked = picture->markColour();
+    // the drawing stays: the middles of two of its sides
+    QVERIFY(Near(image, QPointF(200, 90), black));
+    QVERIFY(Near(image, QPointF(200, 290), black));
+    // and the run's triangles with a super-triangle corner are not drawn over it: on the
+    // edge from 80, 300 to the corner at -280, -50
+    QVERIFY(!Near(image, QPointF(8, 230), black));
+    // the circles of the triangles that hold the position, where no fill or line is
+    const QPointF at = picture->keyPressTwips();
+    const std::optional<Module1::InsertionSteps> dryRun = Module1::DryRunInsertion(4, {int(at.x()), int(at.y())});
+    QVERIFY(dryRun && !dryRun->conflicting.empty());
+    QList<QPolygonF> regions;
+    QList<Module1::TriangleFacts> circles;
+    for (int slot : dryRun->conflicting) {
+        const Module1::TriRec& t = dryRun->before[static_cast<std::size_t>(slot)];
+        const auto& p = dryRun->points;
+        const auto corner = [&](std::int32_t v) { return p[static_cast<std::size_t>(v)]; };
+        circles << Module1::DescribeTriangle(corner(t.V1), corner(t.V2), corner(t.V3));
+        QPolygonF region;
+        for (const std::int32_t v : {t.V1, t.V2, t.V3})
+            region << QPointF(corner(v).X, corner(v).Y) / 15;
+        regions << region;
+    }
+    int tried = 0;
+    int shown = 0;
+    for (const Module1::TriangleFacts& circle : circles) {
+        for (const QPointF p : OnCircle(circle, picture, regions)) {
+            if (!Near(two, p, black)) {
+                ++tried;
+                shown += Near(image, p, marked);
+            }
+        }
+    }
+    QVERIFY(tried >= 10);
+    QVERIFY2(shown >= tried * 8 / 10, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(tried)));
+    key(Qt::Key_Escape);
+
+    // every point at the position: every triangle's corners share one Y, and no circle holds it
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    picture = form->findChild<Picture1*>("Picture1");
+    key(Qt::Key_Space, {}, 3);
+    QCOMPARE(points(), QStringLiteral("Points: 3"));
+    AccessibilityEvents oneLine;
+    key(Qt::Key_C);
+    // and the first point entered is at the position
+    QCOMPARE(oneLine.Announced(announcer(), AnnouncedBy).last(),
+             QStringLiteral("0 circles contain the position. Point 1 is at the position already."));
 }
 
 void Form1Test::keysWorkWhileAboutIsOpen()

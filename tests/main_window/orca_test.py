@@ -2,7 +2,7 @@
 """Runs the program with Debian's screen reader, Orca, under a window manager,
 and checks what it speaks and brailles: three pointer presses, keyboard moves
 and a Space press, Where Am I, two Page Down steps, the replay of the last
-insertion with Where Am I in it, Alt+F, opening About, a press in the main
+insertion and the one before with Where Am I in it, Alt+F, opening About, a press in the main
 window while About stays open, a burst of moves at four keys a second, points
 added at one key a second, the return from About and About's second opening.
 Speech goes through speech-dispatcher to a stand-in synthesiser that appends
@@ -255,6 +255,14 @@ def speaks_every_description():
     return orca_release() >= 48
 
 
+def keeps_text_in_braille():
+    """Orca 43 brings its braille line up to date when the focused part's text
+    changes, and so shows it again once a message flashed over it ends; Orca 48
+    takes no text change from a part that cannot be edited, and shows what it
+    brailled when the focus or Where Am I last came."""
+    return orca_release() < 48
+
+
 def paced(what, seconds, limit):
     """A figure of the timed part held to its limit."""
     if seconds > limit:
@@ -440,20 +448,22 @@ def test(session, program):
     speech.expect("Escape", ["Exploring ended"], seen)
     announced.append("Exploring ended")
 
-    # the last insertion replayed: point 4 lay right of the others, so the super-triangle moved
+    # the construction replayed from its last insertion: point 4 lay right of the
+    # others, so the super-triangle moved
     for what, key, phrases in (
-            ("replay step 1", "i", ["Replay of the last insertion, step 1 of 5",
-                                    "Before point 4 at 223, 172: 7 triangles", "the super-triangle is new"]),
-            ("replay step 2", "Next", ["The circles of", "of 7 triangles contain point 4"]),
+            ("replay step 1", "i", ["Replay of the construction", "Insertion 4 of 4: point 4 at 223, 172",
+                                    "Step 1 of 5: 7 triangles", "the super-triangle is new"]),
+            ("replay step 2", "Next", ["Step 2 of 5", "The circles of", "of 7 triangles contain point 4"]),
             ("replay step 3", "Next", ["The hole has", "edges"]),
             ("replay step 4", "Next", ["new triangles"]),
-            ("replay step 5", "Next", ["triangles with a super-triangle corner dropped; 2 triangles"])):
+            ("replay step 5", "Next", ["triangles with a super-triangle corner dropped; 2 triangles"]),
+            ("the insertion before", "ctrl+Prior", ["Insertion 3 of 4: point 3 at 120, 189", "Step 1 of 5"])):
         h.key(key)
         speech.expect(what, phrases, seen)
     where_am_i()
     # to its end, so that what follows is not cut short
-    speech.expect("Where Am I in the replay", ["Replay of the last insertion, step 5 of 5",
-                                               "corner dropped; 2 triangles"], seen)
+    speech.expect("Where Am I in the replay", ["Replay of the construction", "Insertion 3 of 4", "Step 1 of 5",
+                                               "counting those with a super-triangle corner"], seen)
     h.key("Escape")
     speech.expect("Escape in the replay", ["Replay ended"], seen)
 
@@ -563,6 +573,82 @@ def test(session, program):
     about_opens("About opens a second time")
     h.key("Escape")
     h.wait_for("the drawing area focused after About", lambda: h.is_focused(app, "canvas", "Drawing area"), seen)
+
+    # at once again: a point at an earlier point's place, the key help a line at a time, the
+    # message of coincident corners (the ninth point, on one Y with two points at its place)
+    set_pace(session.path("pace"), 0)
+    quiet(utterances, 1, seen)
+    log = session.path("orca.log")
+
+    def braille_shows(what, ending, since):
+        """Waits for a braille line after the first since lines that ends with ending."""
+        h.wait_for(f"braille: {what}", lambda: any(line.endswith(ending) for line in brailled(log)[since:]),
+                   lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+        print(f"ok   braille: {what}")
+
+    h.key("Left")
+    speech.expect("the position", ["217, 172"], seen)
+    announced.append("217, 172")
+    same = "8 points, 6 triangles. Point 8 is at the same place as point 6"
+    h.key("space")
+    speech.expect("a point at an earlier point's place", [same], seen)
+    announced.append(same)
+    if keeps_text_in_braille():
+        # once the message's flash ends, with no key since, the line shows the state again
+        h.wait_for("the flash on the braille line", lambda: same in brailled(log), seen)
+        braille_shows("the state again once the flash has ended",
+                      "8 points, 6 triangles. At 217, 172. canvas", brailled(log).index(same) + 1)
+    h.key("F1")
+    speech.expect("F1", ["Arrow keys move the position by a pixel"], seen)
+    first = "Arrow keys move the position by a pixel, with Shift by ten."
+    since = len(brailled(log))
+    h.key("Down")
+    speech.expect("Down in the key help", ["Key 1 of", first], seen)
+    braille_shows("the key help's first line", first, since)
+    if keeps_text_in_braille():
+        braille_shows("the key help's first line as the drawing area's text", first + " canvas", since)
+    h.key("Escape")
+    speech.expect("the key help closed", ["Key help closed"], seen)
+    announced.append("Key help closed")
+
+    message = "INCIRCUM - F - Points are coincident !!"
+    since = len(brailled(log))
+    h.key("space")
+    h.wait_for("the message with OK focused", lambda: h.has(
+        h.find(h.find(app, "alert", message), "push button", "OK"), h.pyatspi.STATE_FOCUSED), seen)
+    # the message said with the alert, before its button, and brailled; where the key's echo
+    # comes once the alert shows, and cuts what is said of it, the button says it
+    if hears_shortcut_late():
+        speech.expect("the coincident message", [OK_BUTTON, message], seen)
+        braille_shows("the coincident message", f"OK button {message}", since)
+    else:
+        speech.expect("the coincident message", ["alert", message, OK_BUTTON], seen)
+        braille_shows("the coincident message", f"{message} alert OK push button", since)
+    quiet(utterances, 1, seen)
+    since = len(speech.text())
+    h.key("Return")
+    h.wait_for("the drawing area focused after the message", lambda: h.is_focused(app, "canvas", "Drawing area"),
+               seen)
+    speech.expect("back from the message", ["Drawing area canvas", "9 points, 7 triangles.", "At 217, 172."], seen)
+    quiet(utterances, 2, seen)
+    heard = speech.text()[since:]
+    if heard.count("9 points, 7 triangles") != 1 or "Point 9 is at the same place as points 6 and 8" not in heard:
+        raise h.Failure(f"back from the message: the counts once and the place expected, heard {heard!r}")
+    print("ok   back from the message: the counts once, and the place")
+    speech.heard = len(speech.text())
+
+    # Where Am I puts the state on the braille line (the description's change was told long
+    # since, while the message had the focus, so no Orca says it again)
+    since = len(brailled(log))
+    if keeps_words():
+        cleared = debug.cleared
+        h.wait_for("Orca to clear what it keeps about what it presented", lambda: debug.cleared > cleared, seen)
+    h.key("KP_Enter")
+    speech.expect("Where Am I after the message", ["Drawing area", "9 points, 7 triangles.", "At 217, 172."], seen)
+    h.wait_for("braille: the state after Where Am I", lambda: any(
+        "9 points, 7 triangles. At 217, 172." in line for line in brailled(log)[since:]),
+        lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+    print("ok   braille: the state after Where Am I")
 
     # all that Orca wrote, once it has stopped
     h.stop(orca)

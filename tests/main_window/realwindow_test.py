@@ -106,7 +106,8 @@ def test(session, program):
     alert = h.wait_for("the message box on the accessibility bus", lambda: next(
         (p for p in h.parts(app) if any(q.name == "System Information Is Unavailable At This Time"
                                         for q in h.parts(p))), None), seen)
-    check("message box name", alert.name, "Triangulate")
+    # read as an alert named by what it says, its caption staying the program's title
+    check("message box", (h.role(alert), alert.name), ("alert", "System Information Is Unavailable At This Time"))
     return len(failures)
 
 

@@ -6,6 +6,10 @@
 #include "accessibilityevents.h"
 #include "accessiblerole.h"
 
+namespace {
+QList<QStringList>* told = nullptr;
+}
+
 class Described : public QWidget {
     Q_OBJECT
 
@@ -21,6 +25,7 @@ class AccessibleRoleTest : public QObject {
 private slots:
     void initTestCase() { Platform::SetAccessibleRole("Described", QAccessible::Canvas); }
     void descriptionReadAtOnceToldAsItChangesOrOnceChangesPause();
+    void readTextReplacedWholeAndToldAtOnce();
 };
 
 void AccessibleRoleTest::descriptionReadAtOnceToldAsItChangesOrOnceChangesPause()
@@ -52,6 +57,45 @@ void AccessibleRoleTest::descriptionReadAtOnceToldAsItChangesOrOnceChangesPause(
     Platform::Describe(&widget, QStringLiteral("At 2, 1."));
     QTest::qWait(Platform::DescriptionPause * 2);
     QCOMPARE(heard.Announced(&widget, QAccessible::DescriptionChanged), QStringList{"At 2, 1."});
+}
+
+void AccessibleRoleTest::readTextReplacedWholeAndToldAtOnce()
+{
+    Described plain;
+    // a widget given no text to read has no text to offer
+    QVERIFY(!QAccessible::queryAccessibleInterface(&plain)->textInterface());
+
+    Described widget;
+    Platform::SetReadText(&widget, QStringLiteral("Before it shows."));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&widget)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(ReadText(&widget), QStringLiteral("Before it shows."));
+    QCOMPARE(text->text(7, 10), QStringLiteral("it "));
+    QCOMPARE(text->characterCount(), 16);
+    // nothing to select or to move through
+    QCOMPARE(text->selectionCount(), 0);
+    QCOMPARE(text->cursorPosition(), 0);
+
+    // each change told at once, however fast they come, as the whole old text replaced by the new
+    QList<QStringList> replaced;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::TextUpdated) {
+            const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+            told->append({QString::number(update->changePosition()), update->textRemoved(), update->textInserted()});
+        }
+    });
+    told = &replaced;
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    Platform::SetReadText(&widget, QStringLiteral("At 1, 1."));
+    Platform::SetReadText(&widget, QStringLiteral("At 2, 1."));
+    // the same again is no change
+    Platform::SetReadText(&widget, QStringLiteral("At 2, 1."));
+    QAccessible::installUpdateHandler(nullptr);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    QCOMPARE(replaced, (QList<QStringList>{{"0", "Before it shows.", "At 1, 1."}, {"0", "At 1, 1.", "At 2, 1."}}));
+    QCOMPARE(ReadText(&widget), QStringLiteral("At 2, 1."));
 }
 
 QTEST_MAIN(AccessibleRoleTest)

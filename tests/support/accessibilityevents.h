@@ -16,6 +16,15 @@ inline QString Heard(QObject* object, QAccessible::Text text = QAccessible::Name
     return face ? face->text(text) : QStringLiteral("<not accessible>");
 }
 
+// The text a screen reader reads of an object through its text interface, as a braille line shows it.
+inline QString ReadText(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    if (!face || !face->textInterface())
+        return QStringLiteral("<no text>");
+    return face->textInterface()->text(0, face->textInterface()->characterCount());
+}
+
 // What a screen reader presents of a notification that appears: its name and
 // the labels it holds, as a braille display shows them.
 inline QString Presented(QObject* object)
@@ -100,6 +109,15 @@ private:
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(event->object());
         if (face && face->role() == QAccessible::Notification) {
             current->events.append({event->object(), event->type(), Presented(event->object())});
+            return;
+        }
+        if (event->type() == QAccessible::TextUpdated) {
+            // the old text replaced whole, and what the new one reads
+            const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+            if (update->changePosition() == 0 && update->textInserted() == ReadText(event->object()))
+                current->events.append({event->object(), event->type(), update->textInserted()});
+            else
+                current->events.append({event->object(), event->type(), QStringLiteral("<not the whole text>")});
             return;
         }
         const QAccessible::Text text =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,8 @@ public:
     }
 
     QStringList messages;
+    // what a screen reader reads each box as: an alert and its name, then its OK button's description
+    QStringList readAs;
     // buttons of the last box answered
     int buttons = 0;
 
@@ -34,6 +37,10 @@ private:
             return;
         }
         messages << box->text();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        readAs << (face->role() == QAccessible::AlertMessage ? QStringLiteral("alert ") : QStringLiteral("not an alert "))
+                      + face->text(QAccessible::Name) + QStringLiteral("; OK: ")
+                      + QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Description);
         buttons = static_cast<int>(box->buttons().size());
         ok->click();
     }
