@@ -15,9 +15,10 @@ constexpr std::string_view Description =
     "Triangulate shows Delaunay triangulation by Bowyer-Watson incremental insertion. Each click in its "
     "window's white drawing area, or Space at the keyboard position, adds a point; from the third point on, "
     "the whole set is triangulated again from scratch and the outlines of the triangles are drawn. Keys show "
-    "how the method gets there: the last insertion step by step, a preview of the next one, the "
-    "super-triangle and what it cuts off, and the empty-circle rule checked on every triangle. A screen "
-    "reader speaks every change and shows it on a braille display.";
+    "how the method gets there: the construction replayed or played insertion by insertion, a preview of "
+    "the next point, the super-triangle and what it cuts off, the empty-circle rule checked on every "
+    "triangle, and the triangle at any position. A screen reader speaks every change and shows it on a "
+    "braille display.";
 
 constexpr std::string_view Options[][2] = {
     {"-h, --help", "show this help and end"},
