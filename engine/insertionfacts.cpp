@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exactsigns.h"
 #include "workingtable.h"
 
 namespace Module1 {
@@ -99,6 +100,15 @@ std::optional<InsertionSteps> StepsOf(std::vector<PointRec> points, int n, int k
         return std::nullopt;
     for (const int slot : runs.taken.Conflicting())
         steps.conflicting.push_back(slot - 1);
+    const detail::Signs signs(points.data(), n + 3);
+    steps.exactSide.reserve(steps.before.size());
+    for (const TriRec& t : steps.before) {
+        const PointRec& a = points[static_cast<std::size_t>(t.V1)];
+        const PointRec& b = points[static_cast<std::size_t>(t.V2)];
+        const PointRec& c = points[static_cast<std::size_t>(t.V3)];
+        const int sense = signs.Orient(a, b, c);
+        steps.exactSide.push_back(sense == 0 ? -1 : signs.InCircle(a, b, c, points[static_cast<std::size_t>(k)]) * sense);
+    }
     for (const detail::WorkingTable::EdgeRec& e : runs.taken.Boundary())
         steps.boundary.push_back(EdgeFacts{Numbered(e.From, n), Numbered(e.To, n)});
     steps.fan = Numbered(runs.taken.Made(), n);

@@ -155,6 +155,35 @@ QString Counted(int count, const char* one, const char* many)
     return QStringLiteral("%1 %2").arg(count).arg(tr(count == 1 ? one : many));
 }
 
+// Where the method's rounded circle test decided otherwise than an exact one, of
+// what (point 6, the position): "The rounded circle test put point 6 outside a
+// circle it lies on"; empty where it never did.
+QString RoundedOtherwise(const Module1::InsertionSteps& steps, const QString& what)
+{
+    // the rounded answer against the exact place: inside where it lies outside,
+    // outside where it lies on, outside where it lies inside
+    int insideOutside = 0, outsideOn = 0, outsideInside = 0;
+    for (std::size_t s = 0; s < steps.before.size(); ++s) {
+        const bool found = std::find(steps.conflicting.begin(), steps.conflicting.end(), static_cast<int>(s))
+                           != steps.conflicting.end();
+        const int side = steps.exactSide[s];
+        insideOutside += found && side < 0;
+        outsideOn += !found && side == 0;
+        outsideInside += !found && side > 0;
+    }
+    const auto circles = [](int count) { return count == 1 ? tr("a circle") : tr("%1 circles").arg(count); };
+    QStringList parts;
+    if (insideOutside > 0)
+        parts << tr("inside %1 it lies outside").arg(circles(insideOutside));
+    if (outsideOn > 0)
+        parts << tr("outside %1 it lies on").arg(circles(outsideOn));
+    if (outsideInside > 0)
+        parts << tr("outside %1 it lies inside").arg(circles(outsideInside));
+    if (parts.isEmpty())
+        return {};
+    return tr("The rounded circle test put %1 %2").arg(what, parts.join(tr(" and ")));
+}
+
 Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
 {
     const std::vector<Module1::PointRec>& points = steps.points;
@@ -206,6 +235,8 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
                           .arg(conflicting)
                           .arg(Counted(tested, "triangle", "triangles"))
                           .arg(steps.point);
+        if (const QString rounded = RoundedOtherwise(steps, tr("point %1").arg(steps.point)); !rounded.isEmpty())
+            shown.words += QLatin1Char(' ') + rounded + QLatin1Char('.');
         shown.legend = {{Mark::Conflicting, tr("dotted: the %1 whose circles contain point %2")
                                                 .arg(Counted(conflicting, "triangle", "triangles"))
                                                 .arg(steps.point)},
@@ -241,8 +272,12 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
             shown.objects.push_back(edge);
         }
         shown.words = tr("The hole has %1.").arg(Counted(edges, "edge", "edges"));
-        if (!steps.oneRing)
-            shown.words += QLatin1Char(' ') + tr("Its edges do not make one ring: points lie on one circle.");
+        if (!steps.oneRing) {
+            const QString rounded = RoundedOtherwise(steps, tr("point %1").arg(steps.point));
+            shown.words += QLatin1Char(' ')
+                           + (rounded.isEmpty() ? tr("Its edges do not make one ring: points lie on one circle.")
+                                                : tr("%1, so the hole is not one ring.").arg(rounded));
+        }
         shown.legend = {{Mark::Thick, tr("thick: the hole's %1").arg(Counted(edges, "edge", "edges"))},
                         {Mark::Standing, tr("thin: the triangles left standing")}};
         break;
@@ -260,7 +295,7 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
     default: {
         shown.words = tr("%1 with a super-triangle corner dropped; %2.")
                           .arg(Counted(steps.dropped(), "triangle", "triangles"),
-                               Counted(static_cast<int>(steps.result.size()), "triangle", "triangles"));
+                               Counted(static_cast<int>(steps.result.size()), "triangle remains", "triangles remain"));
         shown.legend = {{Mark::Standing,
                          tr("thin: the %1 of the drawing")
                              .arg(Counted(static_cast<int>(steps.result.size()), "triangle", "triangles"))}};
@@ -294,6 +329,24 @@ Shown Preview(const Module1::InsertionSteps& dryRun)
     const int circles = static_cast<int>(dryRun.conflicting.size());
     shown.words = circles == 1 ? tr("1 circle contains the position.")
                                : tr("%1 circles contain the position.").arg(circles);
+    // which of them it lies on rather than inside, by an exact test
+    int on = 0;
+    for (int slot : dryRun.conflicting)
+        on += dryRun.exactSide[static_cast<std::size_t>(slot)] == 0;
+    if (on > 0)
+        shown.words += QLatin1Char(' ')
+                       + (on == circles         ? tr("It lies on each of them, inside none.")
+                          : circles - on == 1 ? tr("It lies on %1 of them, inside the other.").arg(on)
+                                              : tr("It lies on %1 of them, inside the others.").arg(on));
+    if (const QString rounded = RoundedOtherwise(dryRun, tr("the position")); !rounded.isEmpty())
+        shown.words += QLatin1Char(' ') + rounded + QLatin1Char('.');
+    // a point entered there already
+    for (int i = 1; i < dryRun.point; ++i) {
+        if (dryRun.points[static_cast<std::size_t>(i)] == dryRun.points[static_cast<std::size_t>(dryRun.point)]) {
+            shown.words += QLatin1Char(' ') + tr("Point %1 is at the position already.").arg(i);
+            break;
+        }
+    }
     if (dryRun.superTriangleMoved)
         shown.words += QLatin1Char(' ') + tr("A point here widens the points' box, so the super-triangle moves.");
     shown.legend = {{Mark::Conflicting, tr("dotted: the %1 whose circles contain the position")

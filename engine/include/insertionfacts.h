@@ -29,6 +29,10 @@ struct InsertionSteps {
     std::vector<TriRec> before;
     // the slots of `before` (from 0) whose circles hold point k, by the inside-or-on test, ascending
     std::vector<int> conflicting;
+    // for each slot of `before`, where point k lies by an exact test: 1 strictly inside its
+    // circle, 0 on it, -1 outside (or no circle, its corners on one line); where this and the
+    // rounded test of `conflicting` differ, the rounding decided
+    std::vector<int> exactSide;
     // the hole's boundary: the edges of the conflicting triangles that no other cancels, in fan order
     std::vector<EdgeFacts> boundary;
     // whether those edges make one closed ring, as in general position

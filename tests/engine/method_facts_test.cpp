@@ -136,11 +136,18 @@ void ExpectStepsOfTheMethod(const Points& points, const InsertionSteps& steps, i
     EXPECT_EQ(steps.dropped(), static_cast<int>(steps.after.size() - steps.result.size()));
 }
 
+int SignOf(__int128 v)
+{
+    return (v > 0) - (v < 0);
+}
+
 struct ReplayCase {
     const char* name;
     Points points;
     bool superTriangleMoved;
     bool oneRing;
+    // circles the rounded test decided otherwise than an exact one
+    int roundedOtherwise;
 };
 
 void PrintTo(const ReplayCase& c, std::ostream* os)
@@ -188,6 +195,19 @@ TEST_P(Replay, stepsAreThoseOfTheMethod)
 
     EXPECT_EQ(steps->superTriangleMoved, c.superTriangleMoved);
     EXPECT_EQ(steps->oneRing, c.oneRing);
+    // where the point lies against each circle, exactly
+    ASSERT_EQ(steps->exactSide.size(), steps->before.size());
+    int otherwise = 0;
+    for (std::size_t s = 0; s < steps->before.size(); ++s) {
+        const TriRec& t = steps->before[s];
+        const PointRec &a = steps->points[static_cast<std::size_t>(t.V1)], &b = steps->points[static_cast<std::size_t>(t.V2)],
+                       &d = steps->points[static_cast<std::size_t>(t.V3)], &p = steps->points[static_cast<std::size_t>(n)];
+        const int sense = SignOf(EngineTest::Orient(a.X, a.Y, b.X, b.Y, d.X, d.Y));
+        EXPECT_EQ(steps->exactSide[s], sense == 0 ? -1 : SignOf(EngineTest::InCircle(a.X, a.Y, b.X, b.Y, d.X, d.Y, p.X, p.Y)) * sense);
+        const bool found = std::count(steps->conflicting.begin(), steps->conflicting.end(), static_cast<int>(s)) > 0;
+        otherwise += found != (steps->exactSide[s] >= 0);
+    }
+    EXPECT_EQ(otherwise, c.roundedOtherwise);
     ExpectStepsOfTheMethod(c.points, *steps, n);
     EXPECT_EQ(steps->result, std::vector<TriRec>(Module1::TriangleTable + 1, Module1::TriangleTable + count + 1));
 }
@@ -195,12 +215,12 @@ TEST_P(Replay, stepsAreThoseOfTheMethod)
 INSTANTIATE_TEST_SUITE_P(
     Presses, Replay,
     ::testing::Values(
-        ReplayCase{"ordinaryPress", RandomThenLast(11, 40, {3000, 2500}), false, true},
-        ReplayCase{"pressWideningTheBox", RandomThenLast(12, 40, {6500, 4800}), true, true},
+        ReplayCase{"ordinaryPress", RandomThenLast(11, 40, {3000, 2500}), false, true, 0},
+        ReplayCase{"pressWideningTheBox", RandomThenLast(12, 40, {6500, 4800}), true, true, 0},
         // the fifth and sixth points of six on one circle: ties that rounding decides
-        ReplayCase{"fiveOnOneCircle", FirstOfSixOnOneCircle(5), true, false},
-        ReplayCase{"sixOnOneCircle", EngineTest::SixCocircular(), false, false},
-        ReplayCase{"press497", RandomThenLast(13, Module1::MaxPoints, {2999, 2501}), false, true}),
+        ReplayCase{"fiveOnOneCircle", FirstOfSixOnOneCircle(5), true, false, 1},
+        ReplayCase{"sixOnOneCircle", EngineTest::SixCocircular(), false, false, 1},
+        ReplayCase{"press497", RandomThenLast(13, Module1::MaxPoints, {2999, 2501}), false, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A replay starts from the run to the point before that the last one kept where
@@ -368,10 +388,6 @@ void PrintTo(const CircleCase& c, std::ostream* os)
     *os << c.name;
 }
 
-int SignOf(__int128 v)
-{
-    return (v > 0) - (v < 0);
-}
 
 class Circles : public ::testing::TestWithParam<CircleCase> {};
 

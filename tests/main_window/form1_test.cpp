@@ -22,6 +22,7 @@
 #include "accessiblerole.h"
 #include "drawingcheck.h"
 #include "form1.h"
+#include "insertionfacts.h"
 #include "keylist.h"
 #include "messagecatcher.h"
 #include "methodfacts.h"
@@ -172,6 +173,7 @@ private slots:
     void exploredTriangleShowsTheCircleTested();
     void replayShowsEachStepAndLeavesTheTables();
     void replayStepsDrawWhatTheySay();
+    void replaySaysWhereRoundingDecidedATie();
     void replayGoesThroughTheWholeConstruction();
     void playStepsAtItsPaceAndStops();
     void viewsEndOnANewPointAndOnAMousePress();
@@ -1100,7 +1102,7 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
     }
     // Page Down stops at the last step, which says so again
     QCOMPARE(replayed.Announced(announcer(), AnnouncedBy).last(),
-             QStringLiteral("Last step: 6 triangles with a super-triangle corner dropped; 3 triangles."));
+             QStringLiteral("Last step: 6 triangles with a super-triangle corner dropped; 3 triangles remain."));
     key(Qt::Key_PageUp, {}, 9);
     // point 4 inside the others' box: the same super-triangle; 3 points in it made
     // 7 triangles; deep inside the first three points' triangle, only that one's
@@ -1111,12 +1113,12 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
                           "counting those with a super-triangle corner.",
                           "Step 2 of 5: The circles of 1 of 7 triangles contain point 4.", "Step 3 of 5: The hole has 3 edges.",
                           "Step 4 of 5: 3 new triangles.",
-                          "Last step: 6 triangles with a super-triangle corner dropped; 3 triangles."}));
+                          "Last step: 6 triangles with a super-triangle corner dropped; 3 triangles remain."}));
     // Page Up runs on into the insertion before
     QCOMPARE(spoken.at(9), QStringLiteral("Step 1 of 5: 7 triangles, counting those with a super-triangle corner."));
     // the run's super-triangle is the one of all four points, which the drawing of three had not
     QCOMPARE(spoken.at(10), QStringLiteral("Insertion 3 of 4: point 3 at 200, 300. Step 5 of 5: 6 triangles with a "
-                                          "super-triangle corner dropped; 1 triangle. The run's super-triangle is that of "
+                                          "super-triangle corner dropped; 1 triangle remains. The run's super-triangle is that of "
                                           "all 4 points, not the one the drawing had before point 3, so the pictures "
                                           "differ from that drawing."));
 
@@ -1125,6 +1127,58 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
     QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
     QVERIFY(SamePoints(pointsBefore));
     QVERIFY(!Heard(picture, QAccessible::Description).contains(QStringLiteral("Replay")));
+}
+
+// Six points on one circle (centre 225, 225 twips, radius² 56250): the last
+// lies exactly on the circle of every triangle of the first five, and the
+// method's rounded test leaves one of those triangles standing. Previewed at
+// the sixth's place after the first five, the position lies on the circle of
+// each found triangle whose corners are all among them, and strictly inside or
+// outside that of any with a super-triangle corner, which is not on that circle.
+void Form1Test::replaySaysWhereRoundingDecidedATie()
+{
+    for (const auto& [x, y] : {std::pair{150, 0}, {300, 0}, {150, 450}, {0, 300}, {450, 300}, {450, 150}})
+        click(x, y);
+    AccessibilityEvents heard;
+    key(Qt::Key_I);
+    key(Qt::Key_PageDown, {}, 2);
+    const QStringList said = heard.Announced(announcer(), AnnouncedBy);
+    QCOMPARE(said.size(), 3);
+    QVERIFY2(said[1].endsWith(QStringLiteral("The rounded circle test put point 6 outside a circle it lies on.")),
+             qPrintable(said[1]));
+    QVERIFY2(said[2].endsWith(QStringLiteral("The rounded circle test put point 6 outside a circle it lies on, so the "
+                                             "hole is not one ring.")),
+             qPrintable(said[2]));
+    key(Qt::Key_Escape);
+
+    // the preview at the sixth point's place, 30, 10, with the first five alone
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    picture = form->findChild<Picture1*>("Picture1");
+    for (const auto& [x, y] : {std::pair{150, 0}, {300, 0}, {150, 450}, {0, 300}, {450, 300}})
+        click(x, y);
+    key(Qt::Key_Left, Qt::ShiftModifier, 19);
+    key(Qt::Key_Left, {}, 2);
+    key(Qt::Key_Up, Qt::ShiftModifier, 15);
+    key(Qt::Key_Up, {}, 2);
+    QCOMPARE(picture->keyPosition(), QPoint(30, 10));
+    const std::optional<Module1::InsertionSteps> dryRun = Module1::DryRunInsertion(5, {450, 150});
+    QVERIFY(dryRun);
+    int on = 0;
+    for (int slot : dryRun->conflicting) {
+        const Module1::TriRec& t = dryRun->before[static_cast<std::size_t>(slot)];
+        on += t.V1 <= 5 && t.V2 <= 5 && t.V3 <= 5;
+    }
+    const int found = static_cast<int>(dryRun->conflicting.size());
+    QVERIFY(on > 0);
+    AccessibilityEvents previewed;
+    key(Qt::Key_C);
+    const QString words = previewed.Announced(announcer(), AnnouncedBy).last();
+    QVERIFY2(words.contains(on == found       ? QStringLiteral("It lies on each of them, inside none.")
+                            : found - on == 1 ? QStringLiteral("It lies on %1 of them, inside the other.").arg(on)
+                                              : QStringLiteral("It lies on %1 of them, inside the others.").arg(on)),
+             qPrintable(words));
 }
 
 void Form1Test::replayStepsDrawWhatTheySay()
@@ -1195,7 +1249,7 @@ void Form1Test::replayStepsDrawWhatTheySay()
                           "counting those with a super-triangle corner.",
                           "Step 2 of 5: The circles of 2 of 9 triangles contain point 5.", "Step 3 of 5: The hole has 4 edges.",
                           "Step 4 of 5: 4 new triangles.",
-                          "Last step: 7 triangles with a super-triangle corner dropped; 4 triangles."}));
+                          "Last step: 7 triangles with a super-triangle corner dropped; 4 triangles remain."}));
 }
 
 void Form1Test::replayGoesThroughTheWholeConstruction()
@@ -1650,7 +1704,9 @@ void Form1Test::previewDrawsItsCirclesOverTheDrawing()
     QCOMPARE(points(), QStringLiteral("Points: 3"));
     AccessibilityEvents oneLine;
     key(Qt::Key_C);
-    QCOMPARE(oneLine.Announced(announcer(), AnnouncedBy).last(), QStringLiteral("0 circles contain the position."));
+    // and the first point entered is at the position
+    QCOMPARE(oneLine.Announced(announcer(), AnnouncedBy).last(),
+             QStringLiteral("0 circles contain the position. Point 1 is at the position already."));
 }
 
 void Form1Test::keysWorkWhileAboutIsOpen()
