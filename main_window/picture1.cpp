@@ -258,10 +258,11 @@ void Picture1::PlaceCaption(double pixels, QPointF origin)
     if (highlight)
         for (const QPointF& p : highlight->corners)
             take(p);
-    // the keyboard position, where the view shows something there, counts as many points
+    // the keyboard position stays in view where the view shows something there
+    std::optional<QPointF> kept;
     if (overlay && overlay->usesPosition)
-        points.insert(points.end(), 1000, QPointF(keyPosition() + inside.topLeft()) + QPointF(0.5, 0.5));
-    bandPlace = CaptionBand::Place(area, std::min(band->height(), area.height()), points);
+        kept = QPointF(keyPosition() + inside.topLeft()) + QPointF(0.5, 0.5);
+    bandPlace = CaptionBand::Place(area, std::min(band->height(), area.height()), points, kept);
 }
 
 void Picture1::SetCaption(const std::optional<Caption>& shown)
