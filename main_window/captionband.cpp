@@ -71,10 +71,13 @@ void CaptionBand::Paint(QPainter& painter, QPoint at, const MarkLooks& looks) co
     painter.restore();
 }
 
-QRect CaptionBand::Place(const QRect& area, int height, const std::vector<QPointF>& points)
+QRect CaptionBand::Place(const QRect& area, int height, const std::vector<QPointF>& points,
+                         const std::optional<QPointF>& kept)
 {
     const QRect bottom(area.left(), area.bottom() + 1 - height, area.width(), height);
     const QRect top(area.left(), area.top(), area.width(), height);
+    if (kept && QRectF(top).contains(*kept) != QRectF(bottom).contains(*kept))
+        return QRectF(top).contains(*kept) ? bottom : top;
     const auto within = [&points](const QRect& band) {
         const QRectF r(band);
         return std::count_if(points.begin(), points.end(), [&r](const QPointF& p) { return r.contains(p); });

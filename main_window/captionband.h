@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "marklooks.h"
@@ -37,8 +38,10 @@ public:
     void Paint(QPainter& painter, QPoint at, const MarkLooks& looks) const;
 
     // Where a band of the given height goes in `area`: along the bottom, or
-    // along the top where fewer of the points fall there.
-    static QRect Place(const QRect& area, int height, const std::vector<QPointF>& points);
+    // along the top where fewer of the points fall there; where only one of
+    // them leaves `kept` in view, that one.
+    static QRect Place(const QRect& area, int height, const std::vector<QPointF>& points,
+                       const std::optional<QPointF>& kept = std::nullopt);
 
     // a swatch's size in pixels
     static constexpr int SwatchWidth = 20;

@@ -82,6 +82,7 @@ private slots:
     void cleanup();
     void bandIsOpaqueAndNoLineCrossesIt();
     void bandTakesTheEdgeAwayFromThePoints();
+    void bandLeavesTheKeptPlaceInView();
     void swatchesAreTheMarksAsPainted_data();
     void swatchesAreTheMarksAsPainted();
     void swatchesDifferInGreyscale();
@@ -167,6 +168,18 @@ void CaptionBandTest::bandTakesTheEdgeAwayFromThePoints()
         else
             QVERIFY2(place->bottom() >= inside.bottom() - 2, "along the bottom");
     }
+}
+
+void CaptionBandTest::bandLeavesTheKeptPlaceInView()
+{
+    const QRect area(0, 0, 400, 300);
+    // more points along the top, yet the kept place is at the bottom: the band goes to the top
+    const std::vector<QPointF> points = {{10, 10}, {20, 10}, {30, 10}, {40, 290}};
+    QCOMPARE(CaptionBand::Place(area, 50, points).top(), 250);
+    QCOMPARE(CaptionBand::Place(area, 50, points, QPointF(200, 280)).top(), 0);
+    // where both bands or neither would cover it, the points decide
+    QCOMPARE(CaptionBand::Place(area, 200, points, QPointF(200, 150)).top(), 100);
+    QCOMPARE(CaptionBand::Place(area, 50, points, QPointF(200, 150)).top(), 250);
 }
 
 void CaptionBandTest::swatchesAreTheMarksAsPainted_data()
