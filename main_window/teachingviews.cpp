@@ -57,7 +57,11 @@ std::optional<ViewOverlays::Shown> TriangleAt(const ViewFacts& facts, QString&)
     return ViewOverlays::TriangleAt(facts.position, facts.points, facts.triangles);
 }
 
-// the first two points are only marked: the third press is the first that inserts
+// One row per view, its columns as ViewRow names them: the view, its key, its
+// name, what ending it says, the fewest points it shows anything for and what
+// it says with fewer, its steps, whether it goes through the run's insertions,
+// whether it follows the keyboard position, and what builds its steps.
+// The first two points are only marked: the third press is the first that inserts.
 constexpr ViewRow Views[] = {
     {TeachingView::Replay, Qt::Key_I, QT_TRANSLATE_NOOP("TeachingViews", "Replay of the construction."),
      QT_TRANSLATE_NOOP("TeachingViews", "Replay ended"), 3,

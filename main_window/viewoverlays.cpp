@@ -356,6 +356,7 @@ Shown Preview(const Module1::InsertionSteps& dryRun)
                     {Mark::Point, tr("dot: the %1").arg(Counted(static_cast<int>(o.marks.size()), "point", "points"))}};
     shown.objects.clear();
     std::vector<Module1::TriRec> found;
+    found.reserve(dryRun.conflicting.size());
     for (int slot : dryRun.conflicting)
         found.push_back(dryRun.before[static_cast<std::size_t>(slot)]);
     AddTriangleObjects(shown.objects, dryRun.points, found, Numbered("Triangle %1 of %2 whose circle contains the position: %3"),

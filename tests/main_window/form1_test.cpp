@@ -1457,6 +1457,17 @@ void Form1Test::everyViewLeavesTheTablesAndEscapeThePixels()
         QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
         QVERIFY(SamePoints(pointsBefore));
     }
+    // and the whole construction, gone through and played
+    key(Qt::Key_I);
+    key(Qt::Key_Home);
+    key(Qt::Key_PageDown, Qt::ControlModifier, 3);
+    key(Qt::Key_End);
+    key(Qt::Key_A);
+    QVERIFY(surfaceImage() != before);
+    key(Qt::Key_Escape);
+    QCOMPARE(surfaceImage(), before);
+    QVERIFY(std::equal(trianglesBefore.begin(), trianglesBefore.end(), Module1::TriangleTable));
+    QVERIFY(SamePoints(pointsBefore));
 }
 
 void Form1Test::circlesViewFlagsWhatBreaksTheRule()
