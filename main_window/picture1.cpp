@@ -193,6 +193,7 @@ void Picture1::paintEvent(QPaintEvent* event)
         } else {
             std::vector<QLineF> sides;
             const std::size_t count = highlight->outline.size();
+            sides.reserve(count);
             // an edge is one line, a region its closed outline
             for (std::size_t k = 0; k < (count == 2 ? 1 : count); ++k)
                 sides.emplace_back(at(highlight->outline[k]), at(highlight->outline[(k + 1) % count]));
@@ -210,7 +211,8 @@ void Picture1::paintEvent(QPaintEvent* event)
     painter.restore();
     if (caption) {
         PlaceCaption(pixels, origin);
-        band->Paint(painter, bandPlace.topLeft() - inside.topLeft(), MarkLooks(marked, palette()));
+        if (band)
+            band->Paint(painter, bandPlace.topLeft() - inside.topLeft(), MarkLooks(marked, palette()));
     }
     if (keyboard) {
         PaintKeyboard(painter, inside);
@@ -226,7 +228,7 @@ void Picture1::paintEvent(QPaintEvent* event)
 
 void Picture1::PlaceCaption(double pixels, QPointF origin)
 {
-    if (band)
+    if (band || !caption)
         return;
     const QRect inside = contentsRect();
     const QRect area = inside.adjusted(BandInset, BandInset, -BandInset, -BandInset);

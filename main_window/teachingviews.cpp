@@ -57,7 +57,11 @@ std::optional<ViewOverlays::Shown> TriangleAt(const ViewFacts& facts, QString&)
     return ViewOverlays::TriangleAt(facts.position, facts.points, facts.triangles);
 }
 
-// the first two points are only marked: the third press is the first that inserts
+// One row per view, its columns as ViewRow names them: the view, its key, its
+// name, what ending it says, the fewest points it shows anything for and what
+// it says with fewer, its steps, whether it goes through the run's insertions,
+// whether it follows the keyboard position, and what builds its steps.
+// The first two points are only marked: the third press is the first that inserts.
 constexpr ViewRow Views[] = {
     {TeachingView::Replay, Qt::Key_I, QT_TRANSLATE_NOOP("TeachingViews", "Replay of the construction."),
      QT_TRANSLATE_NOOP("TeachingViews", "Replay ended"), 3,
@@ -112,12 +116,15 @@ TeachingViews::Change TeachingViews::Show(TeachingView view, const ViewFacts& fa
     const ViewRow* row = RowOf(view);
     if (!row)
         return {};
-    if (facts.points < row->fewestPoints)
-        return {std::nullopt, tr(row->tooFew)};
-    QString refusal;
-    const std::optional<ViewOverlays::Shown> built = row->build(facts, refusal);
+    // without a picture, only what is said instead
+    Change refused;
+    if (facts.points < row->fewestPoints) {
+        refused.said = tr(row->tooFew);
+        return refused;
+    }
+    const std::optional<ViewOverlays::Shown> built = row->build(facts, refused.said);
     if (!built)
-        return {std::nullopt, refusal};
+        return refused;
     const bool opening = shown != row;
     const bool elsewhere = opening || shownInsertion != facts.insertion;
     if (opening)

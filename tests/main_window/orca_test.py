@@ -72,7 +72,9 @@ class Speech:
     def text(self):
         try:
             with open(self.path, encoding="utf-8") as f:
-                return re.sub(r"\s+", " ", f.read()).strip()
+                # with speech-dispatcher 0.12 (Debian 13) an apostrophe reaches the
+                # speech file in the shell's quoting: run'\''s for run's
+                return re.sub(r"\s+", " ", f.read()).replace("'\\''", "'").strip()
         except FileNotFoundError:
             return ""
 
