@@ -116,12 +116,15 @@ TeachingViews::Change TeachingViews::Show(TeachingView view, const ViewFacts& fa
     const ViewRow* row = RowOf(view);
     if (!row)
         return {};
-    if (facts.points < row->fewestPoints)
-        return {std::nullopt, tr(row->tooFew)};
-    QString refusal;
-    const std::optional<ViewOverlays::Shown> built = row->build(facts, refusal);
+    // without a picture, only what is said instead
+    Change refused;
+    if (facts.points < row->fewestPoints) {
+        refused.said = tr(row->tooFew);
+        return refused;
+    }
+    const std::optional<ViewOverlays::Shown> built = row->build(facts, refused.said);
     if (!built)
-        return {std::nullopt, refusal};
+        return refused;
     const bool opening = shown != row;
     const bool elsewhere = opening || shownInsertion != facts.insertion;
     if (opening)

@@ -201,8 +201,8 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
     if (steps.superTriangleMoved)
         shown.once = steps.point == of
                          ? tr("The point widened the points' box, so the super-triangle is new.")
-                         : tr("The run's super-triangle is that of all %1 points, not the one the drawing had before "
-                              "point %2, so the pictures differ from that drawing.")
+                         : tr("The super-triangle of this run, around all %1 points, is not the one the drawing had "
+                              "before point %2, so the pictures differ from that drawing.")
                                .arg(of)
                                .arg(steps.point);
     switch (step) {

@@ -1118,9 +1118,9 @@ void Form1Test::replayShowsEachStepAndLeavesTheTables()
     QCOMPARE(spoken.at(9), QStringLiteral("Step 1 of 5: 7 triangles, counting those with a super-triangle corner."));
     // the run's super-triangle is the one of all four points, which the drawing of three had not
     QCOMPARE(spoken.at(10), QStringLiteral("Insertion 3 of 4: point 3 at 200, 300. Step 5 of 5: 6 triangles with a "
-                                          "super-triangle corner dropped; 1 triangle remains. The run's super-triangle is that of "
-                                          "all 4 points, not the one the drawing had before point 3, so the pictures "
-                                          "differ from that drawing."));
+                                          "super-triangle corner dropped; 1 triangle remains. The super-triangle of this run, "
+                                          "around all 4 points, is not the one the drawing had before point 3, so the "
+                                          "pictures differ from that drawing."));
 
     key(Qt::Key_Escape);
     QCOMPARE(surfaceImage(), before);
