@@ -381,6 +381,7 @@ struct CircleCase {
     std::size_t turnedOther;
     int mostOnOneCircle;
     bool allOnOneLine;
+    std::size_t flat = 0;
 };
 
 void PrintTo(const CircleCase& c, std::ostream* os)
@@ -442,6 +443,7 @@ TEST_P(Circles, flagsAreThoseOfAnExactCheck)
     EXPECT_EQ(check.turnedOther, turnedOther);
     EXPECT_EQ(check.flat, flat);
     EXPECT_EQ(check.turnedOther.size(), c.turnedOther);
+    EXPECT_EQ(check.flat.size(), c.flat);
     EXPECT_EQ(check.mostOnOneCircle, c.mostOnOneCircle);
     EXPECT_EQ(check.allOnOneLine, c.allOnOneLine);
     ASSERT_EQ(check.circles.size(), static_cast<std::size_t>(count));
@@ -494,8 +496,8 @@ INSTANTIATE_TEST_SUITE_P(
         // one triangle turns the other way and overlaps others
         CircleCase{"sixOnOneCircle", EngineTest::SixCocircular(), 1, 6, false},
         CircleCase{"threeOnALine", {{100, 100}, {200, 200}, {300, 300}}, 0, 0, true},
-        // a point entered again makes triangles of the other turning sense here
-        CircleCase{"repeatedPoints", WithRepeats(32), 2, 3, false},
+        // a point entered again makes triangles of the other turning sense here, and flat ones
+        CircleCase{"repeatedPoints", WithRepeats(32), 2, 3, false, 6},
         // a lattice puts four points on many circles, which rounding decides
         CircleCase{"lattice", EngineTest::Lattice(7, 6, 300, 100, 100), 0, 4, false}),
     [](const auto& info) { return std::string(info.param.name); });

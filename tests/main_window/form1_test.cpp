@@ -180,6 +180,7 @@ private slots:
     void everyViewLeavesTheTablesAndEscapeThePixels();
     void circlesViewFlagsWhatBreaksTheRule();
     void pointsOnOneLineShowWhenMarked();
+    void circlesViewOutlinesFlatTriangles();
     void circlesViewSaysOnlyWhatHolds_data();
     void circlesViewSaysOnlyWhatHolds();
     void superTriangleViewZoomsOutToItsCorners();
@@ -1528,6 +1529,33 @@ void Form1Test::pointsOnOneLineShowWhenMarked()
              (QStringList{"3 points marked.", "3 points lie in no triangle: they are on one line."}));
     // each point flagged with a ring
     QCOMPARE(surfaceImage().pixelColor(100 + 6, 100), QColor(200, 0, 0));
+}
+
+void Form1Test::circlesViewOutlinesFlatTriangles()
+{
+    // on one slanted line, at 100, 100; 220, 160 twice and 160, 130 pixels: every
+    // triangle the run keeps over them is flat, and E thickens their sides along the line
+    for (const auto& [x, y] : {std::pair{1500, 1500}, {3300, 2400}, {3300, 2400}, {2400, 1950}})
+        click(x, y);
+    QCOMPARE(tris(), QStringLiteral("Triangles: 4"));
+    const QImage before = surfaceImage();
+    AccessibilityEvents heard;
+    key(Qt::Key_E);
+    // (the one with two corners at one place has a circle, as its two share one Y)
+    const QStringList said = heard.Announced(announcer(), AnnouncedBy);
+    QVERIFY2(said.size() == 1 && said.first().endsWith(QStringLiteral("; 4 triangles are flat.")), qPrintable(said.join('|')));
+    // down through the line at 130, 115 and 190, 145, away from the points: one plain pixel
+    // before, three or more in the mark's colour now
+    const QImage image = surfaceImage();
+    for (const QPoint& p : {QPoint(130, 115), QPoint(190, 145)}) {
+        int plain = 0, thick = 0;
+        for (int y = p.y() - 3; y <= p.y() + 3; ++y) {
+            plain += before.pixelColor(p.x(), y) == Qt::black;
+            thick += image.pixelColor(p.x(), y) == picture->markColour();
+        }
+        QVERIFY2(plain >= 1 && plain <= 2 && thick >= 3,
+                 qPrintable(QStringLiteral("at %1, %2: %3 plain, %4 thick").arg(p.x()).arg(p.y()).arg(plain).arg(thick)));
+    }
 }
 
 void Form1Test::circlesViewSaysOnlyWhatHolds_data()
