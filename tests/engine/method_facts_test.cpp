@@ -589,6 +589,34 @@ TEST_P(Cut, dropsTheSuperTrianglesTrianglesAndShadesTheRestOfTheHull)
 
 }
 
+// The hull's corners without the points on its sides, turning as the
+// super-triangle does (its corners, relative to the middle, (-2, -1), (0, 2)
+// and (2, -1) times the larger extent, turn negatively), from the leftmost.
+TEST(CutBySuperTriangle, hullKeepsCornersAlone)
+{
+    const struct {
+        Points points;
+        std::vector<PointRec> corners;
+    } cases[] = {
+        // (300, 100) lies on the side from (200, 100) to (400, 100)
+        {{{300, 100}, {500, 200}, {200, 100}, {400, 100}}, {{200, 100}, {500, 200}, {400, 100}}},
+        // on one slanted line: its two ends alone
+        {{{100, 100}, {200, 200}, {300, 300}}, {{100, 100}, {300, 300}}},
+    };
+    for (const auto& c : cases) {
+        EngineTest::LoadPoints(c.points);
+        ASSERT_GE(Module1::Triangulate(static_cast<std::int16_t>(c.points.size())), 0);
+        const std::optional<Module1::SuperTriangleCut> cut = Module1::CutBySuperTriangle(static_cast<int>(c.points.size()));
+        ASSERT_TRUE(cut);
+        std::vector<PointRec> hull = cut->hull;
+        std::rotate(hull.begin(), std::min_element(hull.begin(), hull.end(), [](const PointRec& a, const PointRec& b) {
+                        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+                    }),
+                    hull.end());
+        EXPECT_EQ(hull, c.corners) << "from " << c.points.front();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Drawings, Cut,
     ::testing::Values(
