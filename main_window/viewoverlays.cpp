@@ -138,11 +138,6 @@ std::vector<Module1::TriRec> Neighbours(const Module1::InsertionSteps& steps)
     return beside;
 }
 
-QString Legend(const char* words, int count)
-{
-    return tr(words).arg(count);
-}
-
 }  // namespace
 
 QString SpokenPixel(const Module1::PointRec& p)
@@ -209,7 +204,7 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
     case 1:
         AddSides(o.plain, points, steps.before);
         shown.words = tr("%1, counting those with a super-triangle corner.").arg(Counted(tested, "triangle", "triangles"));
-        shown.legend = {{Mark::Standing, Legend("thin: the %1 triangles before it", tested)}};
+        shown.legend = {{Mark::Standing, tr("thin: the %1 before it").arg(Counted(tested, "triangle", "triangles"))}};
         AddTriangleObjects(shown.objects, points, steps.before, Numbered("Triangle %1 of %2 before the point: %3"), false);
         break;
     case 2: {

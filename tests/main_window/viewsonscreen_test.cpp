@@ -34,6 +34,7 @@ private slots:
     void cleanup();
     void captionShowsWhatIsSaid_data();
     void captionShowsWhatIsSaid();
+    void firstInsertionsLegendCountsOneTriangle();
     void tabStepsThroughTheObjectsOfAStep();
     void tabNamesFlagsGapsAndPoints_data();
     void tabNamesFlagsGapsAndPoints();
@@ -123,6 +124,19 @@ void ViewsOnScreenTest::captionShowsWhatIsSaid()
     QVERIFY(!picture->shownCaption());
     const QRect band = picture->captionArea().value_or(QRect());
     QVERIFY(band.isEmpty() || shown.copy(band) != picture->grab().toImage().copy(band));
+}
+
+void ViewsOnScreenTest::firstInsertionsLegendCountsOneTriangle()
+{
+    // before the first point the run holds the super-triangle alone
+    for (const QPoint& p : {QPoint(100, 100), QPoint(300, 100), QPoint(200, 300)})
+        click(p.x(), p.y());
+    keys({{Qt::Key_I, {}}, {Qt::Key_Home, {}}});
+    const std::optional<Caption> caption = picture->shownCaption();
+    QVERIFY(caption);
+    QVERIFY2(caption->sentence.startsWith(QStringLiteral("Insertion 1 of 3")), qPrintable(caption->sentence));
+    const Caption::Entry thin{Mark::Standing, QStringLiteral("thin: the 1 triangle before it")};
+    QVERIFY(std::find(caption->legend.begin(), caption->legend.end(), thin) != caption->legend.end());
 }
 
 void ViewsOnScreenTest::tabStepsThroughTheObjectsOfAStep()
