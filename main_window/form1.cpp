@@ -359,7 +359,7 @@ void Form1::Picture1_ObjectStep(int step)
         return;
     const int count = static_cast<int>(viewObjects.size());
     if (count == 0) {
-        announcer->Say(tr("This step shows nothing to step through."));
+        SayOnScreen(tr("This step shows nothing to step through."));
         return;
     }
     // from the step alone, Tab starts at the first object and Shift+Tab at the last, and both go round
@@ -482,7 +482,7 @@ void Form1::Picture1_Play()
 {
     if (playing) {
         StopPlaying();
-        announcer->Say(tr("Paused"));
+        SayOnScreen(tr("Paused"));
         return;
     }
     const int n = drawing.NextPoint - 1;
@@ -490,7 +490,7 @@ void Form1::Picture1_Play()
     if (replaying && !(views.insertion() == n && views.step() == ViewOverlays::ReplaySteps)) {
         playing = true;
         pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
-        announcer->Say(tr("Playing"));
+        SayOnScreen(tr("Playing"));
         return;
     }
     // from the first insertion, in place of whatever was shown
@@ -523,8 +523,8 @@ void Form1::Picture1_Pace(int faster)
     if (playing)
         pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
     const int milliseconds = PlayPaces[pace];
-    announcer->Say(milliseconds == 1000 ? tr("A step a second")
-                                        : tr("A step every %1 seconds").arg(QString::number(milliseconds / 1000.0)));
+    SayOnScreen(milliseconds == 1000 ? tr("A step a second")
+                                     : tr("A step every %1 seconds").arg(QString::number(milliseconds / 1000.0)));
 }
 
 void Form1::ShowView(TeachingView shown, int insertion, int step, const QString& before)
@@ -547,9 +547,20 @@ void Form1::ShowView(TeachingView shown, int insertion, int step, const QString&
         stepCaption = Caption{change.said, change.legend};
         picture1->SetCaption(stepCaption);
         DescribeDrawingArea();
+        if (!change.said.isEmpty())
+            announcer->Say(change.said);
+    } else if (!change.said.isEmpty()) {
+        SayOnScreen(change.said);
     }
-    if (!change.said.isEmpty())
-        announcer->Say(change.said);
+}
+
+void Form1::SayOnScreen(const QString& words)
+{
+    // under the step's words while a view shows, alone otherwise, until the next step, Escape or a press
+    Caption caption = views.view() != TeachingView::None ? stepCaption : Caption{};
+    caption.sentence = caption.sentence.isEmpty() ? words : caption.sentence + QLatin1Char('\n') + words;
+    picture1->SetCaption(caption);
+    announcer->Say(words);
 }
 
 void Form1::ShowRefusal(const PressResult& result)

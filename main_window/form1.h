@@ -84,6 +84,8 @@ private:
     [[nodiscard]] QString EndedWords() const;
     // shows a view's step (of an insertion, where it shows the run's) and says its facts, after the words given
     void ShowView(TeachingView shown, int insertion, int step, const QString& before = {});
+    // says words that no view's step shows, and shows them too
+    void SayOnScreen(const QString& words);
     // Ctrl+Page Down and Up, Home and End: through the insertions of the view shown
     void Picture1_ViewMove(ViewMove move);
     // A: the construction played from its first insertion, paused, or played on

@@ -34,6 +34,8 @@ private slots:
     void cleanup();
     void captionShowsWhatIsSaid_data();
     void captionShowsWhatIsSaid();
+    void wordsNoStepShowsAreShownToo_data();
+    void wordsNoStepShowsAreShownToo();
     void firstInsertionsLegendCountsOneTriangle();
     void tabStepsThroughTheObjectsOfAStep();
     void tabNamesFlagsGapsAndPoints_data();
@@ -124,6 +126,33 @@ void ViewsOnScreenTest::captionShowsWhatIsSaid()
     QVERIFY(!picture->shownCaption());
     const QRect band = picture->captionArea().value_or(QRect());
     QVERIFY(band.isEmpty() || shown.copy(band) != picture->grab().toImage().copy(band));
+}
+
+void ViewsOnScreenTest::wordsNoStepShowsAreShownToo_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<Keys>("pressed");
+    QTest::newRow("replay refused with two points") << 2 << Keys{{Qt::Key_I, {}}};
+    QTest::newRow("play paused") << 4 << Keys{{Qt::Key_A, {}}, {Qt::Key_A, {}}};
+    QTest::newRow("pace with no view") << 4 << Keys{{Qt::Key_Plus, {}}};
+}
+
+void ViewsOnScreenTest::wordsNoStepShowsAreShownToo()
+{
+    QFETCH(int, points);
+    QFETCH(Keys, pressed);
+    const QPoint at[] = {QPoint(100, 100), QPoint(300, 100), QPoint(200, 300), QPoint(200, 166)};
+    for (int i = 0; i < points; ++i)
+        click(at[i].x(), at[i].y());
+    AccessibilityEvents heard;
+    keys(pressed);
+    const std::optional<Caption> caption = picture->shownCaption();
+    QVERIFY(caption);
+    const QString said = heard.Last(announcer(), AnnouncedBy);
+    QVERIFY(!said.isEmpty());
+    QCOMPARE(caption->sentence.split(QLatin1Char('\n')).last(), said);
+    QTest::keyClick(picture, Qt::Key_Escape);
+    QVERIFY(!picture->shownCaption());
 }
 
 void ViewsOnScreenTest::firstInsertionsLegendCountsOneTriangle()
