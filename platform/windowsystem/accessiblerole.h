@@ -22,11 +22,19 @@ void Describe(QWidget* widget, const QString& description);
 // Gives a widget of such a class a text to read, which a screen reader keeps
 // on its braille line while the widget has the focus, and shows again there
 // when a message flashed over it ends. Each change is told at once as the old
-// text replaced by the new, on which a screen reader brings its line up to
-// date; none is spoken, as the text is not typed.
+// text replaced by the new, on which Orca 43 brings its line up to date; none
+// is spoken, as the text is not typed.
 void SetReadText(QWidget* widget, const QString& text);
 
 inline constexpr bool DescriptionToldAfterAPause = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 inline constexpr int DescriptionPause = 500;  // ms
+// Where the description is told after a pause, Orca 48 takes no change of a
+// text that cannot be edited, and would keep on its braille line what it
+// showed when the widget took the focus; its line shows the description. A
+// widget given a text to read therefore brings that line up to date, in
+// silence, LineCatchUpPause after the description was told: Orca 48 keeps
+// what it read of a description for up to two seconds, and a line rebuilt
+// sooner could show the one before.
+inline constexpr int LineCatchUpPause = 2500;  // ms
 
 }  // namespace Platform

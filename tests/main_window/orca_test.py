@@ -11,7 +11,9 @@ ends; for the timed part, from the burst on, it speaks at a fixed pace, 14
 characters a second, and Orca cuts it short on every key as it does by
 default. (Before that it takes no time: Orca may hear of a mouse press after
 the program has announced what the press did, and would cut that short.) Braille is what Orca's debug log shows of its braille
-line. The home, the runtime folder and the sound device (ALSA's null device)
+line: each announcement flashed there, and the drawing area's state shown
+again, and kept, once the flash of a press's and of a move's message has had
+its time. The home, the runtime folder and the sound device (ALSA's null device)
 are private to the run.
 
 Before each key it waits until the accessibility tree shows what the last one
@@ -255,12 +257,17 @@ def speaks_every_description():
     return orca_release() >= 48
 
 
-def keeps_text_in_braille():
-    """Orca 43 brings its braille line up to date when the focused part's text
-    changes, and so shows it again once a message flashed over it ends; Orca 48
-    takes no text change from a part that cannot be edited, and shows what it
-    brailled when the focus or Where Am I last came."""
-    return orca_release() < 48
+def is_drawing_area_line(line, ending):
+    """Whether a braille line is the drawing area's, with a state that ends with ending:
+    Orca 43 brailles the area's text, then its role; Orca 48 its name and role, then
+    its description."""
+    if orca_release() >= 48:
+        return line.startswith("Drawing area canvas ") and line.endswith(ending)
+    return line.endswith(f"{ending} canvas")
+
+
+# how long Orca flashes a message on the braille line, by default
+FLASH_SECONDS = 5
 
 
 def paced(what, seconds, limit):
@@ -586,18 +593,49 @@ def test(session, program):
                    lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
         print(f"ok   braille: {what}")
 
+    def line_stays(what, flash, state, since):
+        """Waits for a message's flash on the braille line and then for the drawing
+        area's line with state, and checks that this line is the one shown once the
+        flash's time has passed: with no key since, the line shows the state again."""
+        h.wait_for(f"braille: the flash of {what}", lambda: flash in brailled(log)[since:],
+                   lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+        flashed = time.monotonic()
+        at = since + brailled(log)[since:].index(flash) + 1
+        h.wait_for(f"braille: the state after {what}", lambda: any(
+            is_drawing_area_line(line, state) for line in brailled(log)[at:]),
+            lambda: f"it showed {brailled(log)[at:]!r}; {seen()}")
+        time.sleep(max(0.0, flashed + FLASH_SECONDS + 1 - time.monotonic()))
+        h.pump()
+        shown = brailled(log)
+        if not is_drawing_area_line(shown[-1], state):
+            raise h.Failure(f"braille: {state!r} expected to stay after {what}, it showed {shown[at:]!r}")
+        print(f"ok   braille: the state stays after {what}")
+
     h.key("Left")
     speech.expect("the position", ["217, 172"], seen)
     announced.append("217, 172")
+    # the line after a key other than those that move a caret in a text
     same = "8 points, 6 triangles. Point 8 is at the same place as point 6"
+    since = len(brailled(log))
     h.key("space")
     speech.expect("a point at an earlier point's place", [same], seen)
     announced.append(same)
-    if keeps_text_in_braille():
-        # once the message's flash ends, with no key since, the line shows the state again
-        h.wait_for("the flash on the braille line", lambda: same in brailled(log), seen)
-        braille_shows("the state again once the flash has ended",
-                      "8 points, 6 triangles. At 217, 172. canvas", brailled(log).index(same) + 1)
+    line_stays("a press", same, "8 points, 6 triangles. At 217, 172.", since)
+    # and after one of those, on which Orca reads the text at a moved caret aloud
+    since = len(brailled(log))
+    said = len(speech.text())
+    h.key("Up")
+    speech.expect("the position", ["217, 171"], seen)
+    announced.append("217, 171")
+    line_stays("a move", "217, 171", "8 points, 6 triangles. At 217, 171.", since)
+    # the line brought up to date in silence: the state said only where the description is
+    heard = speech.text()[said:]
+    if heard.count("At 217, 171") != (1 if speaks_every_description() else 0):
+        raise h.Failure(f"after a move: the state said once at most, as its description, heard {heard!r}")
+    print("ok   the line brought up to date in silence")
+    h.key("Down")
+    speech.expect("the position", ["217, 172"], seen)
+    announced.append("217, 172")
     h.key("F1")
     speech.expect("F1", ["Arrow keys move the position by a pixel"], seen)
     first = "Arrow keys move the position by a pixel, with Shift by ten."
@@ -605,8 +643,10 @@ def test(session, program):
     h.key("Down")
     speech.expect("Down in the key help", ["Key 1 of", first], seen)
     braille_shows("the key help's first line", first, since)
-    if keeps_text_in_braille():
-        braille_shows("the key help's first line as the drawing area's text", first + " canvas", since)
+    h.wait_for("braille: the key help's first line as the drawing area's", lambda: any(
+        is_drawing_area_line(line, first) for line in brailled(log)[since:]),
+        lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+    print("ok   braille: the key help's first line as the drawing area's")
     h.key("Escape")
     speech.expect("the key help closed", ["Key help closed"], seen)
     announced.append("Key help closed")

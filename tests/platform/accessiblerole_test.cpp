@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -26,6 +28,7 @@ private slots:
     void initTestCase() { Platform::SetAccessibleRole("Described", QAccessible::Canvas); }
     void descriptionReadAtOnceToldAsItChangesOrOnceChangesPause();
     void readTextReplacedWholeAndToldAtOnce();
+    void lineBroughtUpToDateOnceTheDescriptionIsTold();
 };
 
 void AccessibleRoleTest::descriptionReadAtOnceToldAsItChangesOrOnceChangesPause()
@@ -96,6 +99,65 @@ void AccessibleRoleTest::readTextReplacedWholeAndToldAtOnce()
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
     QCOMPARE(replaced, (QList<QStringList>{{"0", "Before it shows.", "At 1, 1."}, {"0", "At 1, 1.", "At 2, 1."}}));
     QCOMPARE(ReadText(&widget), QStringLiteral("At 2, 1."));
+}
+
+namespace {
+// what the next key or press changes, described and read alike, as the program does
+void Change(QWidget* widget, const QString& state)
+{
+    Platform::Describe(widget, state);
+    Platform::SetReadText(widget, state);
+}
+}  // namespace
+
+void AccessibleRoleTest::lineBroughtUpToDateOnceTheDescriptionIsTold()
+{
+    if (!Platform::DescriptionToldAfterAPause)
+        QSKIP("where the description is told at once, the text's change brings the line up to date");
+    Described widget;
+    Change(&widget, QStringLiteral("Before it shows."));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&widget)->textInterface();
+    AccessibilityEvents heard;
+    const auto told = [&](QAccessible::Event type) { return heard.Announced(&widget, type).size(); };
+    constexpr int Caught = (Platform::DescriptionPause + Platform::LineCatchUpPause) * 2;
+
+    // after a key that moves a caret in a text: the selection told as changed, once the
+    // description has been told and the catch-up's time has passed, and the caret left alone
+    int caret = text->cursorPosition();
+    QElapsedTimer since;
+    since.start();
+    QTest::keyClick(&widget, Qt::Key_Left, Qt::ShiftModifier);
+    Change(&widget, QStringLiteral("At 1, 1."));
+    QTRY_COMPARE_WITH_TIMEOUT(told(QAccessible::TextSelectionChanged), 1, Caught);
+    QVERIFY2(since.elapsed() >= (Platform::DescriptionPause + Platform::LineCatchUpPause) * 9 / 10,
+             qPrintable(QString::number(since.elapsed())));
+    QCOMPARE(heard.Announced(&widget, QAccessible::DescriptionChanged), QStringList{"At 1, 1."});
+    QCOMPARE(told(QAccessible::TextCaretMoved), 0);
+    QCOMPARE(text->cursorPosition(), caret);
+
+    // after any other key the caret moves, each time to another place in the text
+    qsizetype moves = 0;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> others[] = {
+        {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_I, Qt::NoModifier}, {Qt::Key_PageDown, Qt::ControlModifier}};
+    for (const auto& [key, held] : others) {
+        QTest::keyClick(&widget, key, held);
+        Change(&widget, QStringLiteral("At %1, 1.").arg(key));
+        ++moves;
+        QTRY_COMPARE_WITH_TIMEOUT(told(QAccessible::TextCaretMoved), moves, Caught);
+        QVERIFY2(text->cursorPosition() != caret, qPrintable(QString::number(caret)));
+        caret = text->cursorPosition();
+        QVERIFY(caret >= 0 && caret < text->characterCount());
+    }
+    QCOMPARE(told(QAccessible::TextSelectionChanged), 1);
+
+    // and the pointer as the keys that move a caret
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    Change(&widget, QStringLiteral("At 2, 2."));
+    QTRY_COMPARE_WITH_TIMEOUT(told(QAccessible::TextSelectionChanged), 2, Caught);
+    QCOMPARE(told(QAccessible::TextCaretMoved), 3);
+    QCOMPARE(text->cursorPosition(), caret);
 }
 
 QTEST_MAIN(AccessibleRoleTest)
