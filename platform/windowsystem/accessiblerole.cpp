@@ -82,6 +82,9 @@ private:
 // after others the caret steps between the text's first two places.
 void BringLineUpToDate(QWidget* widget)
 {
+    // the line is the focused part's; the focus's return rebuilds it anyway
+    if (!widget->hasFocus())
+        return;
     if (LastInput::ReadsAtTheCaret()) {
         QAccessibleTextSelectionEvent selection(widget, 0, 0);
         QAccessible::updateAccessibility(&selection);

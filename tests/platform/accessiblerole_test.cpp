@@ -123,6 +123,17 @@ void AccessibleRoleTest::lineBroughtUpToDateOnceTheDescriptionIsTold()
     const auto told = [&](QAccessible::Event type) { return heard.Announced(&widget, type).size(); };
     constexpr int Caught = (Platform::DescriptionPause + Platform::LineCatchUpPause) * 2;
 
+    // a part without the focus has no line to bring up to date
+    Change(&widget, QStringLiteral("Unfocused."));
+    QTRY_COMPARE_WITH_TIMEOUT(heard.Announced(&widget, QAccessible::DescriptionChanged), QStringList{"Unfocused."},
+                              Caught);
+    QTest::qWait(Platform::LineCatchUpPause * 3 / 2);
+    QCOMPARE(told(QAccessible::TextSelectionChanged) + told(QAccessible::TextCaretMoved), 0);
+    widget.setFocusPolicy(Qt::StrongFocus);
+    widget.activateWindow();
+    widget.setFocus();
+    QTRY_VERIFY(widget.hasFocus());
+
     // after a key that moves a caret in a text: the selection told as changed, once the
     // description has been told and the catch-up's time has passed, and the caret left alone
     int caret = text->cursorPosition();
@@ -133,7 +144,7 @@ void AccessibleRoleTest::lineBroughtUpToDateOnceTheDescriptionIsTold()
     QTRY_COMPARE_WITH_TIMEOUT(told(QAccessible::TextSelectionChanged), 1, Caught);
     QVERIFY2(since.elapsed() >= (Platform::DescriptionPause + Platform::LineCatchUpPause) * 9 / 10,
              qPrintable(QString::number(since.elapsed())));
-    QCOMPARE(heard.Announced(&widget, QAccessible::DescriptionChanged), QStringList{"At 1, 1."});
+    QCOMPARE(heard.Announced(&widget, QAccessible::DescriptionChanged), (QStringList{"Unfocused.", "At 1, 1."}));
     QCOMPARE(told(QAccessible::TextCaretMoved), 0);
     QCOMPARE(text->cursorPosition(), caret);
 
