@@ -21,7 +21,7 @@ std::optional<ViewOverlays::Shown> Replay(const ViewFacts& facts, QString&)
     const std::optional<Module1::InsertionSteps> steps = Module1::InsertionOfRun(facts.points, facts.insertion);
     if (!steps)
         return std::nullopt;
-    return ViewOverlays::ReplayStep(*steps, facts.points, facts.step);
+    return ViewOverlays::ConstructionStep(*steps, facts.points, facts.step, facts.white);
 }
 
 std::optional<ViewOverlays::Shown> Preview(const ViewFacts& facts, QString& refusal)

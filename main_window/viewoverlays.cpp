@@ -88,6 +88,15 @@ auto Numbered(const char* text)
 }
 
 // The marks of the run's points 1..last.
+// The white area's edge, of the given size in twips, for a view zoomed out past it.
+void AddWhiteEdge(std::vector<QLineF>& lines, QSizeF white)
+{
+    const QPointF frame[4] = {QPointF(0, 0), QPointF(white.width(), 0), QPointF(white.width(), white.height()),
+                              QPointF(0, white.height())};
+    for (int k = 0; k < 4; ++k)
+        lines.emplace_back(frame[k], frame[(k + 1) % 4]);
+}
+
 std::vector<QPointF> PointsOfRun(const std::vector<Module1::PointRec>& points, int last)
 {
     std::vector<QPointF> marks;
@@ -186,7 +195,8 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
     Shown shown;
     Picture1::Overlay& o = shown.overlay;
     o.newPoint = At(point);
-    o.hidesDrawing = step < ReplaySteps;
+    // the drawing is the last insertion's result; an earlier one's is drawn here
+    o.hidesDrawing = step < ReplaySteps || steps.point < of;
     // the points before it, where the drawing does not show them
     if (o.hidesDrawing)
         o.marks = PointsOfRun(points, steps.point - 1);
@@ -291,9 +301,13 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
         shown.words = tr("%1 with a super-triangle corner dropped; %2.")
                           .arg(Counted(steps.dropped(), "triangle", "triangles"),
                                Counted(static_cast<int>(steps.result.size()), "triangle remains", "triangles remain"));
-        shown.legend = {{Mark::Standing,
-                         tr("thin: the %1 of the drawing")
-                             .arg(Counted(static_cast<int>(steps.result.size()), "triangle", "triangles"))}};
+        const QString remaining = Counted(static_cast<int>(steps.result.size()), "triangle", "triangles");
+        if (o.hidesDrawing) {
+            AddSides(o.plain, points, steps.result);
+            shown.legend = {{Mark::Standing, tr("thin: the %1 of points 1 to %2").arg(remaining).arg(steps.point)}};
+        } else {
+            shown.legend = {{Mark::Standing, tr("thin: the %1 of the drawing").arg(remaining)}};
+        }
         std::vector<Module1::TriRec> dropped;
         const std::int32_t firstCorner = steps.point + 1;
         for (const Module1::TriRec& t : steps.after)
@@ -307,6 +321,27 @@ Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step)
     shown.legend.push_back({Mark::NewPoint, newPoint});
     if (!o.marks.empty())
         shown.legend.push_back({Mark::Point, tr("dot: the %1 before it").arg(Counted(static_cast<int>(o.marks.size()), "point", "points"))});
+    return shown;
+}
+
+Shown ConstructionStep(const Module1::InsertionSteps& steps, int of, int step, QSizeF white)
+{
+    Shown shown = ReplayStep(steps, of, step);
+    // until the drawing has a triangle of its own, every triangle lies mostly outside the
+    // white area, and only the new point would show: zoomed out to the super-triangle
+    const int inserted = steps.point;
+    const bool ownTriangle = std::any_of(steps.before.begin(), steps.before.end(), [inserted](const Module1::TriRec& t) {
+        return t.V1 < inserted && t.V2 < inserted && t.V3 < inserted;
+    });
+    if (step >= ReplaySteps || ownTriangle)
+        return shown;
+    const int n = static_cast<int>(steps.points.size()) - 4;
+    QRectF all(QPointF(0, 0), white);
+    for (int corner = n + 1; corner <= n + 3; ++corner)
+        all = all.united(QRectF(At(steps.points[static_cast<std::size_t>(corner)]), QSizeF(1, 1)));
+    shown.overlay.fit = all;
+    AddWhiteEdge(shown.overlay.light, white);
+    shown.legend.push_back({Mark::Cut, tr("light: the white area's edge, zoomed out to the super-triangle")});
     return shown;
 }
 
@@ -476,10 +511,7 @@ Shown SuperTriangleCutOff(const Module1::SuperTriangleCut& cut, QSizeF white)
     o.fit = all;
     AddSides(o.light, cut.points, cut.dropped);
     // the white area's edge, and the super-triangle's
-    const QPointF frame[4] = {QPointF(0, 0), QPointF(white.width(), 0), QPointF(white.width(), white.height()),
-                              QPointF(0, white.height())};
-    for (int k = 0; k < 4; ++k)
-        o.light.emplace_back(frame[k], frame[(k + 1) % 4]);
+    AddWhiteEdge(o.light, white);
     for (std::size_t k = 0; k < 3; ++k)
         o.emphasised.emplace_back(At(cut.corners[k]), At(cut.corners[(k + 1) % 3]));
     const int gaps = static_cast<int>(cut.gaps.size());

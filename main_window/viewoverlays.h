@@ -50,6 +50,12 @@ inline constexpr int ReplaySteps = 5;
 // one the drawing had before the point, a note that its pictures differ.
 Shown ReplayStep(const Module1::InsertionSteps& steps, int of, int step);
 
+// Step 1..ReplaySteps of an insertion of the construction, as ReplayStep shows
+// it; while the drawing before the point has no triangle of its own (the first
+// three insertions), steps 1 to ReplaySteps - 1 are zoomed out to the run's
+// super-triangle with the white area of the given size in twips, its edge light.
+Shown ConstructionStep(const Module1::InsertionSteps& steps, int of, int step, QSizeF white);
+
 // The insertion a press at the position would make: the triangles whose
 // circles contain it, with their circles, over the drawing.
 Shown Preview(const Module1::InsertionSteps& dryRun);

@@ -37,6 +37,7 @@ private slots:
     void wordsNoStepShowsAreShownToo_data();
     void wordsNoStepShowsAreShownToo();
     void firstInsertionsLegendCountsOneTriangle();
+    void earlyInsertionsZoomOutAndShowTheirOwnResult();
     void tabStepsThroughTheObjectsOfAStep();
     void tabNamesFlagsGapsAndPoints_data();
     void tabNamesFlagsGapsAndPoints();
@@ -166,6 +167,61 @@ void ViewsOnScreenTest::firstInsertionsLegendCountsOneTriangle()
     QVERIFY2(caption->sentence.startsWith(QStringLiteral("Insertion 1 of 3")), qPrintable(caption->sentence));
     const Caption::Entry thin{Mark::Standing, QStringLiteral("thin: the 1 triangle before it")};
     QVERIFY(std::find(caption->legend.begin(), caption->legend.end(), thin) != caption->legend.end());
+}
+
+void ViewsOnScreenTest::earlyInsertionsZoomOutAndShowTheirOwnResult()
+{
+    const QPoint pressed[] = {QPoint(100, 100), QPoint(300, 100), QPoint(200, 300), QPoint(200, 166)};
+    for (const QPoint& p : pressed)
+        click(p.x(), p.y());
+    // the dark grey of the thin lines the steps and the drawing draw, outside the caption's
+    // band and the dots' rims where the points are unzoomed
+    const auto linePixels = [&] {
+        const QImage image = surfaceImage();
+        const QRect band = picture->captionArea().value_or(QRect()).translated(-picture->contentsRect().topLeft());
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const bool rim = std::any_of(std::begin(pressed), std::end(pressed), [x, y](QPoint p) {
+                    return (p - QPoint(x, y)).manhattanLength() <= 12;
+                });
+                dark += !band.contains(x, y) && !rim && c.red() == c.green() && c.green() == c.blue() && c.red() < 128;
+            }
+        return dark;
+    };
+    const Caption::Entry edge{Mark::Cut, QStringLiteral("light: the white area's edge, zoomed out to the super-triangle")};
+    const auto zoomed = [&] {
+        const std::optional<Caption> caption = picture->shownCaption();
+        return caption && std::find(caption->legend.begin(), caption->legend.end(), edge) != caption->legend.end();
+    };
+    // the first insertion's triangle is the super-triangle, all of it outside the white area:
+    // zoomed out, its sides cross the picture
+    keys({{Qt::Key_I, {}}, {Qt::Key_Home, {}}});
+    QVERIFY(zoomed());
+    QVERIFY2(linePixels() > 200, qPrintable(QString::number(linePixels())));
+    // its result holds no triangle of the points: nothing drawn, however the drawing stands
+    keys({{Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}});
+    QVERIFY2(picture->shownCaption()->sentence.contains(QStringLiteral("0 triangles remain")),
+             qPrintable(picture->shownCaption()->sentence));
+    QVERIFY(!zoomed());
+    QCOMPARE(linePixels(), 0);
+    // the third insertion's result is the first triangle of the points, alone
+    keys({{Qt::Key_PageDown, Qt::ControlModifier}, {Qt::Key_PageDown, Qt::ControlModifier}});
+    QVERIFY(zoomed());
+    keys({{Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}});
+    const std::optional<Caption> third = picture->shownCaption();
+    QVERIFY2(third->sentence.contains(QStringLiteral("1 triangle remains")), qPrintable(third->sentence));
+    const Caption::Entry own{Mark::Standing, QStringLiteral("thin: the 1 triangle of points 1 to 3")};
+    QVERIFY(std::find(third->legend.begin(), third->legend.end(), own) != third->legend.end());
+    const int firstTriangle = linePixels();
+    // from the fourth on, the drawing before the point has a triangle: not zoomed, and the
+    // last insertion's result is the drawing itself, three more triangles about point 4
+    keys({{Qt::Key_End, {}}});
+    QVERIFY(!zoomed());
+    keys({{Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}});
+    QVERIFY(!zoomed());
+    QVERIFY2(linePixels() > firstTriangle, qPrintable(QStringLiteral("%1, %2").arg(linePixels()).arg(firstTriangle)));
 }
 
 void ViewsOnScreenTest::tabStepsThroughTheObjectsOfAStep()
