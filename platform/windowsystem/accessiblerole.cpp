@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -22,8 +23,9 @@ constexpr char ReadText[] = "readsAs";
 constexpr char Caret[] = "readCaretAt";
 
 // What the user did last, as a screen reader that reads a text as its caret moves
-// tells it: after a key that moves a caret through a text, or the pointer, it
-// reads aloud what lies at the caret's new place; after any other key, nothing.
+// tells it: after a key that moves a caret through a text, or the pointer's
+// first button, it reads aloud what lies at the caret's new place; after any
+// other key or button, nothing.
 // Those keys are the arrows, Home, End, Page Up and Page Down, with Shift or
 // none; with Ctrl, only the ones that move by words or to the text's ends.
 class LastInput : public QObject {
@@ -63,7 +65,7 @@ protected:
                 readsAtTheCaret = false;
             }
         } else if (event->type() == QEvent::MouseButtonPress) {
-            readsAtTheCaret = true;
+            readsAtTheCaret = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -76,7 +78,7 @@ private:
 // Brings a screen reader's braille line for the widget up to date, in silence, once
 // its description has been told: one that takes no text change from a part that
 // cannot be edited (Orca 48) still rebuilds the line when the text's selection or
-// caret changes. After a key that moves a caret, or the pointer, it reads aloud what
+// caret changes. After a key that moves a caret, or the first button, it reads aloud what
 // lies at a moved caret but not at a changed selection, which it ignores after any
 // other key; so after those the selection (there is none) is told as changed, and
 // after others the caret steps between the text's first two places.

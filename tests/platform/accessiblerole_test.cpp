@@ -163,12 +163,17 @@ void AccessibleRoleTest::lineBroughtUpToDateOnceTheDescriptionIsTold()
     }
     QCOMPARE(told(QAccessible::TextSelectionChanged), 1);
 
-    // and the pointer as the keys that move a caret
+    // the pointer's first button as the keys that move a caret, its others as the other keys
     QTest::mouseClick(&widget, Qt::LeftButton);
     Change(&widget, QStringLiteral("At 2, 2."));
     QTRY_COMPARE_WITH_TIMEOUT(told(QAccessible::TextSelectionChanged), 2, Caught);
     QCOMPARE(told(QAccessible::TextCaretMoved), 3);
     QCOMPARE(text->cursorPosition(), caret);
+    QTest::mouseClick(&widget, Qt::RightButton);
+    Change(&widget, QStringLiteral("At 3, 3."));
+    QTRY_COMPARE_WITH_TIMEOUT(told(QAccessible::TextCaretMoved), 4, Caught);
+    QCOMPARE(told(QAccessible::TextSelectionChanged), 2);
+    QVERIFY(text->cursorPosition() != caret);
 }
 
 QTEST_MAIN(AccessibleRoleTest)
