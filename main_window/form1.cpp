@@ -316,7 +316,7 @@ void Form1::Picture1_TriangleStep(int step)
             views.Moved(step > 0 ? ViewMove::NextStep : ViewMove::PreviousStep, drawing.NextPoint - 1);
         ShowView(row->view, next.insertion, next.step);
         if (playing)
-            pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+            PlayOn();
         return;
     }
     const int count = drawing.TriangleCount;
@@ -464,7 +464,7 @@ void Form1::Picture1_ViewMove(ViewMove move)
     ShowView(row->view, place.insertion, place.step);
     // a step moved to while playing is shown for a whole pause
     if (playing)
-        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+        PlayOn();
 }
 
 void Form1::SetPacer(std::unique_ptr<Pacer> given)
@@ -489,7 +489,7 @@ void Form1::Picture1_Play()
     const bool replaying = views.view() == TeachingView::Replay;
     if (replaying && !(views.insertion() == n && views.step() == ViewOverlays::ReplaySteps)) {
         playing = true;
-        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+        PlayOn();
         SayOnScreen(tr("Playing"));
         return;
     }
@@ -498,7 +498,7 @@ void Form1::Picture1_Play()
     ShowView(TeachingView::Replay, 1, 1, n >= 3 ? tr("Playing. ") : QString());
     if (views.view() == TeachingView::Replay) {
         playing = true;
-        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+        PlayOn();
     }
 }
 
@@ -511,6 +511,11 @@ void Form1::PlayStep()
         StopPlaying();
 }
 
+void Form1::PlayOn()
+{
+    pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+}
+
 void Form1::StopPlaying()
 {
     if (std::exchange(playing, false))
@@ -521,7 +526,7 @@ void Form1::Picture1_Pace(int faster)
 {
     pace = std::clamp(pace + faster, 0, static_cast<int>(std::size(PlayPaces)) - 1);
     if (playing)
-        pacer->Start(PlayPaces[pace], [this] { PlayStep(); });
+        PlayOn();
     const int milliseconds = PlayPaces[pace];
     SayOnScreen(milliseconds == 1000 ? tr("A step a second")
                                      : tr("A step every %1 seconds").arg(QString::number(milliseconds / 1000.0)));

@@ -93,6 +93,8 @@ private:
     void Picture1_Pace(int faster);
     // the play's next step, ending at the result
     void PlayStep();
+    // the next step of the play once a whole pause at its pace has passed
+    void PlayOn();
     void StopPlaying();
     void mnuexit_Click();
     void mnuabout_Click();

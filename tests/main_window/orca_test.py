@@ -587,23 +587,30 @@ def test(session, program):
     quiet(utterances, 1, seen)
     log = session.path("orca.log")
 
+    def braille_line(what, test, since):
+        """Waits for a braille line after the first since lines for which test holds."""
+        h.wait_for(f"braille: {what}", lambda: any(test(line) for line in brailled(log)[since:]),
+                   lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+
     def braille_shows(what, ending, since):
         """Waits for a braille line after the first since lines that ends with ending."""
-        h.wait_for(f"braille: {what}", lambda: any(line.endswith(ending) for line in brailled(log)[since:]),
-                   lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+        braille_line(what, lambda line: line.endswith(ending), since)
         print(f"ok   braille: {what}")
+
+    def key_says(key, what, phrase):
+        """Presses key and waits for phrase, which the braille line is to show too."""
+        h.key(key)
+        speech.expect(what, [phrase], seen)
+        announced.append(phrase)
 
     def line_stays(what, flash, state, since):
         """Waits for a message's flash on the braille line and then for the drawing
         area's line with state, and checks that this line is the one shown once the
         flash's time has passed: with no key since, the line shows the state again."""
-        h.wait_for(f"braille: the flash of {what}", lambda: flash in brailled(log)[since:],
-                   lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+        braille_line(f"the flash of {what}", lambda line: line == flash, since)
         flashed = time.monotonic()
         at = since + brailled(log)[since:].index(flash) + 1
-        h.wait_for(f"braille: the state after {what}", lambda: any(
-            is_drawing_area_line(line, state) for line in brailled(log)[at:]),
-            lambda: f"it showed {brailled(log)[at:]!r}; {seen()}")
+        braille_line(f"the state after {what}", lambda line: is_drawing_area_line(line, state), at)
         time.sleep(max(0.0, flashed + FLASH_SECONDS + 1 - time.monotonic()))
         h.pump()
         shown = brailled(log)
@@ -611,31 +618,23 @@ def test(session, program):
             raise h.Failure(f"braille: {state!r} expected to stay after {what}, it showed {shown[at:]!r}")
         print(f"ok   braille: the state stays after {what}")
 
-    h.key("Left")
-    speech.expect("the position", ["217, 172"], seen)
-    announced.append("217, 172")
+    key_says("Left", "the position", "217, 172")
     # the line after a key other than those that move a caret in a text
     same = "8 points, 6 triangles. Point 8 is at the same place as point 6"
     since = len(brailled(log))
-    h.key("space")
-    speech.expect("a point at an earlier point's place", [same], seen)
-    announced.append(same)
+    key_says("space", "a point at an earlier point's place", same)
     line_stays("a press", same, "8 points, 6 triangles. At 217, 172.", since)
     # and after one of those, on which Orca reads the text at a moved caret aloud
     since = len(brailled(log))
     said = len(speech.text())
-    h.key("Up")
-    speech.expect("the position", ["217, 171"], seen)
-    announced.append("217, 171")
+    key_says("Up", "the position", "217, 171")
     line_stays("a move", "217, 171", "8 points, 6 triangles. At 217, 171.", since)
     # the line brought up to date in silence: the state said only where the description is
     heard = speech.text()[said:]
     if heard.count("At 217, 171") != (1 if speaks_every_description() else 0):
         raise h.Failure(f"after a move: the state said once at most, as its description, heard {heard!r}")
     print("ok   the line brought up to date in silence")
-    h.key("Down")
-    speech.expect("the position", ["217, 172"], seen)
-    announced.append("217, 172")
+    key_says("Down", "the position", "217, 172")
     h.key("F1")
     speech.expect("F1", ["Arrow keys move the position by a pixel"], seen)
     first = "Arrow keys move the position by a pixel, with Shift by ten."
@@ -643,13 +642,10 @@ def test(session, program):
     h.key("Down")
     speech.expect("Down in the key help", ["Key 1 of", first], seen)
     braille_shows("the key help's first line", first, since)
-    h.wait_for("braille: the key help's first line as the drawing area's", lambda: any(
-        is_drawing_area_line(line, first) for line in brailled(log)[since:]),
-        lambda: f"it showed {brailled(log)[since:]!r}; {seen()}")
+    braille_line("the key help's first line as the drawing area's",
+                 lambda line: is_drawing_area_line(line, first), since)
     print("ok   braille: the key help's first line as the drawing area's")
-    h.key("Escape")
-    speech.expect("the key help closed", ["Key help closed"], seen)
-    announced.append("Key help closed")
+    key_says("Escape", "the key help closed", "Key help closed")
 
     message = "INCIRCUM - F - Points are coincident !!"
     since = len(brailled(log))
